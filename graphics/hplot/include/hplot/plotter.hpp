@@ -1,0 +1,62 @@
+#pragma once
+// The plotter: picture, zones, parameters and options, and the calls that
+// draw into them. Every drawing goes to the workstations given.
+
+#include <iosfwd>
+#include <optional>
+#include <string_view>
+
+#include "higz/colours.hpp"
+#include "higz/workstations.hpp"
+#include "hplot/options.hpp"
+#include "hplot/paint_context.hpp"
+#include "hplot/parameters.hpp"
+#include "hplot/zones.hpp"
+
+namespace hplot {
+
+class Plotter {
+ public:
+  // Library messages go to `terminal`.
+  Plotter(higz::Workstations& workstations, std::ostream& terminal);
+
+  // Resets parameters, options and zones to their defaults.
+  void hplint(int workstation_type);
+  // Sets the picture size in cm (option " "), or returns it (option "R").
+  void hplsiz(float& width, float& height, std::string_view option);
+  void hplset(std::string_view name, float value);
+  void hplopt(std::string_view option, int count);
+  void hplzon(int nx, int ny, int first, std::string_view option);
+  // A text at page cm (x, y): left-justified on its baseline, size CSIZ.
+  // A negative x centres it at |x|; negative x and y right-justify it.
+  void hplcom(float x, float y, std::string_view text);
+  void hplend();
+
+  // For painters: moves to the next zone (starting a new picture when the
+  // zones are used up or a new picture was asked for) and returns the
+  // context to draw the plot in.
+  PaintContext begin_plot();
+  // The frame of the last plot, if a plot was drawn.
+  std::optional<higz::Rect> last_frame() const { return last_frame_; }
+
+  const Parameters& parameters() const { return parameters_; }
+  const Options& options() const { return options_; }
+  const Zoning& zoning() const { return zoning_; }
+  const higz::ColourTable& colours() const { return colours_; }
+  higz::Workstations& workstations() { return workstations_; }
+  std::ostream& terminal() { return terminal_; }
+
+ private:
+  void start_picture();
+  void error(std::string_view routine, std::string_view text);
+
+  higz::Workstations& workstations_;
+  std::ostream& terminal_;
+  higz::ColourTable colours_;
+  Parameters parameters_;
+  Options options_;
+  Zoning zoning_;
+  std::optional<higz::Rect> last_frame_;
+};
+
+}  // namespace hplot
