@@ -1,85 +1,126 @@
 #include "fieldio/read.hpp"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace fieldio {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
+constexpr int kFastDigits = 19;
 
-std::string without_blanks(std::string_view field) {
-  std::string s;
-  s.reserve(field.size());
-  for (char c : field)
-    if (c != ' ') s += c;
-  return s;
+// Every digit of a field's mantissa, in order.
+std::string mantissa_digits(std::string_view field) {
+  std::string digits;
+  bool started = false;
+  for (const char ch : field) {
+    if (ch >= '0' && ch <= '9') {
+      digits += ch;
+      started = true;
+    } else if (ch == 'E' || ch == 'e' || ch == 'D' || ch == 'd' || ((ch == '+' || ch == '-') && started)) {
+      break;
+    }
+  }
+  return digits;
 }
 
-// Reads an optionally signed run of digits from s at i into a saturated exponent.
-bool read_exponent(const std::string& s, std::size_t i, long& exponent) {
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  if (i >= s.size()) return false;
-  long value = 0;
-  for (; i < s.size(); ++i) {
-    if (!is_digit(s[i])) return false;
-    if (value < 100000) value = value * 10 + (s[i] - '0');
-  }
-  exponent = negative ? -value : value;
-  return true;
+// digits x 10^scale correctly rounded to double, for a long or far-scaled decimal.
+double slow_decimal_to_double(const std::string& digits, long scale) {
+  const std::string text = digits + "e" + std::to_string(scale);
+  return std::strtod(text.c_str(), nullptr);
 }
 
 }  // namespace
 
 std::optional<float> parse_real(std::string_view field, int d) {
-  const std::string s = without_blanks(field);
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  const char* p = field.data();
+  const char* const end = p + field.size();
+  const auto skip_blanks = [&] {
+    while (p < end && *p == ' ') ++p;
+  };
 
-  std::string digits;
+  skip_blanks();
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+
+  std::uint64_t mantissa = 0;
+  int significant = 0;
+  bool any_digit = false;
   bool point = false;
   long decimals = 0;
-  for (; i < s.size(); ++i) {
-    if (is_digit(s[i])) {
-      digits += s[i];
-      if (point) ++decimals;
-    } else if (s[i] == '.' && !point) {
+  for (; p < end; ++p) {
+    const unsigned digit = static_cast<unsigned>(*p - '0');
+    if (digit < 10) {
+      any_digit = true;
+      decimals += point;
+      if (significant == 0 && digit == 0) continue;  // leading zeros carry no value
+      if (++significant <= kFastDigits) mantissa = mantissa * 10 + digit;
+    } else if (*p == '.' && !point) {
       point = true;
-    } else {
+    } else if (*p != ' ') {
       break;
     }
   }
 
   long exponent = 0;
-  if (i < s.size()) {
-    const char c = s[i];
-    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') ++i;
-    else if (c != '+' && c != '-') return std::nullopt;
-    if (digits.empty() || !read_exponent(s, i, exponent)) return std::nullopt;
+  if (p < end) {
+    if (!any_digit) return std::nullopt;
+    if (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd') {
+      ++p;
+      skip_blanks();
+    } else if (*p != '+' && *p != '-') {
+      return std::nullopt;
+    }
+    bool exponent_negative = false;
+    if (p < end && (*p == '+' || *p == '-')) exponent_negative = *p++ == '-';
+    bool exponent_digit = false;
+    for (; p < end; ++p) {
+      const unsigned digit = static_cast<unsigned>(*p - '0');
+      if (digit < 10) {
+        exponent_digit = true;
+        if (exponent < 100000) exponent = exponent * 10 + static_cast<long>(digit);
+      } else if (*p != ' ') {
+        return std::nullopt;
+      }
+    }
+    if (!exponent_digit) return std::nullopt;
+    if (exponent_negative) exponent = -exponent;
   }
-  if (digits.empty()) return negative ? -0.0f : 0.0f;
+  if (significant == 0) return negative ? -0.0f : 0.0f;
 
   const long scale = exponent - (point ? decimals : d);
-  const std::string decimal = digits + "e" + std::to_string(scale);
-  const double value = std::strtod(decimal.c_str(), nullptr);
+  double value;
+  if (significant <= kFastDigits && mantissa <= kExactMantissa && scale >= -22 && scale <= 22) {
+    const double m = static_cast<double>(mantissa);  // exact operands: one correctly rounded step
+    value = scale < 0 ? m / kExactPowers[-scale] : m * kExactPowers[scale];
+  } else {
+    value = slow_decimal_to_double(mantissa_digits(field), scale);
+  }
   const float result = static_cast<float>(value);
   if (std::isinf(result)) return std::nullopt;
   return negative ? -result : result;
 }
 
 std::optional<std::int32_t> parse_integer(std::string_view field) {
-  const std::string s = without_blanks(field);
-  std::size_t i = 0;
   bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  bool started = false;
   std::int64_t value = 0;
-  for (; i < s.size(); ++i) {
-    if (!is_digit(s[i])) return std::nullopt;
-    value = value * 10 + (s[i] - '0');
-    if (value > std::int64_t{2147483648}) return std::nullopt;
+  for (const char ch : field) {
+    if (ch == ' ') continue;
+    if (!started && (ch == '+' || ch == '-')) {
+      negative = ch == '-';
+    } else if (ch >= '0' && ch <= '9') {
+      value = value * 10 + (ch - '0');
+      if (value > std::int64_t{2147483648}) return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+    started = true;
   }
   if (negative) value = -value;
   if (value > std::int64_t{2147483647}) return std::nullopt;
@@ -93,8 +134,8 @@ std::string_view FieldReader::next_numeric_field(int w) {
   }
   const std::size_t start = pos_;
   const std::size_t limit = std::min(line_.size(), start + static_cast<std::size_t>(w));
-  std::size_t end = start;
-  while (end < limit && line_[end] != ',') ++end;
+  const void* comma = std::memchr(line_.data() + start, ',', limit - start);
+  const std::size_t end = comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - line_.data()) : limit;
   if (end < limit) {
     pos_ = end + 1;  // the comma ends the field and is consumed
   } else {

@@ -1,95 +1,113 @@
 #include "fieldio/write.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace fieldio {
 namespace {
 
+// Large enough for any double in fixed notation with the decimals asked of a field.
+constexpr int kMaxDecimals = 60;
+constexpr std::size_t kBuffer = 384;
+
 std::string asterisks(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 0), '*'); }
 
-std::string right_justified(const std::string& s, int w) {
-  if (static_cast<int>(s.size()) > w) return asterisks(w);
-  return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+// Right-justifies sign + body in w columns, or asterisks when it does not fit.
+std::string justified(std::string_view sign, std::string_view body, int w) {
+  const std::size_t length = sign.size() + body.size();
+  if (w < 0 || length > static_cast<std::size_t>(w)) return asterisks(w);
+  std::string field(static_cast<std::size_t>(w), ' ');
+  char* tail = field.data() + (static_cast<std::size_t>(w) - length);
+  std::memcpy(tail, sign.data(), sign.size());
+  std::memcpy(tail + sign.size(), body.data(), body.size());
+  return field;
 }
 
-bool has_nonzero_digit(const std::string& s) {
-  return s.find_first_of("123456789") != std::string::npos;
-}
+bool has_nonzero_digit(std::string_view s) { return s.find_first_of("123456789") != std::string_view::npos; }
 
-// Writes |value| with d decimals, correctly rounded (ties to even on the exact binary value).
-std::string fixed_magnitude(double magnitude, int d) {
-  const int n = std::snprintf(nullptr, 0, "%.*f", d, magnitude);
-  std::string s(static_cast<std::size_t>(n), '\0');
-  std::snprintf(s.data(), s.size() + 1, "%.*f", d, magnitude);
-  if (d == 0) s += '.';
-  return s;
-}
-
-// The exponent form with `exp_digits` exponent digits (1 or 2).
 std::string exponent_form(double value, int w, int d, int exp_digits) {
-  if (!std::isfinite(value) || d < 1 || w < 1) return asterisks(w);
+  if (!std::isfinite(value) || d < 1 || d > kMaxDecimals || w < 1) return asterisks(w);
   const double magnitude = std::fabs(value);
-  std::string digits;
+  // body: 0.dddd followed by the exponent
+  char body[kMaxDecimals + 8] = {'0', '.'};
+  int n = 2;
   int exponent = 0;
   if (magnitude == 0.0) {
-    digits.assign(static_cast<std::size_t>(d), '0');
+    std::fill(body + n, body + n + d, '0');
+    n += d;
   } else {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", d - 1, magnitude);
-    const std::string s(buf);
-    const std::size_t e = s.find('e');
-    for (std::size_t i = 0; i < e; ++i)
-      if (s[i] != '.') digits += s[i];
-    exponent = std::stoi(s.substr(e + 1)) + 1;
+    // d.ddde±x: the d significant digits, then the exponent of the leading digit.
+    char buf[kBuffer];
+    const auto [end, ec] = std::to_chars(buf, buf + kBuffer, magnitude, std::chars_format::scientific, d - 1);
+    if (ec != std::errc()) return asterisks(w);
+    const char* p = buf;
+    for (; *p != 'e'; ++p)
+      if (*p != '.') body[n++] = *p;
+    const bool negative = *++p == '-';
+    int leading = 0;
+    for (++p; p < end; ++p) leading = leading * 10 + (*p - '0');
+    exponent = (negative ? -leading : leading) + 1;
   }
-  const int limit = exp_digits == 1 ? 9 : 99;
   const int abs_exp = std::abs(exponent);
-  std::string exp_text;
-  if (abs_exp <= limit) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "E%c%0*d", exponent < 0 ? '-' : '+', exp_digits, abs_exp);
-    exp_text = buf;
-  } else if (exp_digits == 2 && abs_exp <= 999) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%c%03d", exponent < 0 ? '-' : '+', abs_exp);
-    exp_text = buf;
+  const char exp_sign = exponent < 0 ? '-' : '+';
+  if (exp_digits == 1 && abs_exp <= 9) {
+    body[n++] = 'E';
+    body[n++] = exp_sign;
+    body[n++] = static_cast<char>('0' + abs_exp);
+  } else if (exp_digits == 2 && abs_exp <= 99) {
+    body[n++] = 'E';
+    body[n++] = exp_sign;
+    body[n++] = static_cast<char>('0' + abs_exp / 10);
+    body[n++] = static_cast<char>('0' + abs_exp % 10);
+  } else if (exp_digits == 2 && abs_exp <= 999) {  // three exponent digits take the letter's place
+    body[n++] = exp_sign;
+    body[n++] = static_cast<char>('0' + abs_exp / 100);
+    body[n++] = static_cast<char>('0' + abs_exp / 10 % 10);
+    body[n++] = static_cast<char>('0' + abs_exp % 10);
   } else {
     return asterisks(w);
   }
-  const std::string sign = (value < 0 && has_nonzero_digit(digits)) ? "-" : "";
-  const std::string body = "." + digits + exp_text;
-  const std::string with_zero = sign + "0" + body;
-  if (static_cast<int>(with_zero.size()) <= w) return right_justified(with_zero, w);
-  return right_justified(sign + body, w);
+  const std::string_view text(body, static_cast<std::size_t>(n));
+  const std::string_view sign = (value < 0 && has_nonzero_digit(text.substr(2, static_cast<std::size_t>(d)))) ? "-" : "";
+  if (sign.size() + text.size() <= static_cast<std::size_t>(w)) return justified(sign, text, w);
+  return justified(sign, text.substr(1), w);  // no column for the 0 before the point
 }
 
 std::string general_form(double value, int w, int d, int exp_digits) {
-  const int trailing = exp_digits + 2;
-  const std::string blanks(static_cast<std::size_t>(trailing), ' ');
   if (!std::isfinite(value)) return asterisks(w);
+  const int trailing = exp_digits + 2;
   const double m = std::fabs(value);
-  if (m == 0.0) return fixed(value, w - trailing, d - 1) + blanks;
-  if (m >= 0.1 && m < std::pow(10.0, d)) {
+  int decimals = -1;
+  if (m == 0.0) {
+    decimals = d - 1;
+  } else if (m >= 0.1 && m < std::pow(10.0, d)) {
     int i = 0;
-    if (m >= 1.0) {
-      i = 1;
-      while (m >= std::pow(10.0, i)) ++i;
-    }
-    return fixed(value, w - trailing, d - i) + blanks;
+    for (double power = 1.0; m >= power; power *= 10.0) ++i;
+    decimals = d - i;
   }
-  return exponent_form(value, w, d, exp_digits);
+  if (decimals < 0) return exponent_form(value, w, d, exp_digits);
+  std::string field = fixed(value, w - trailing, decimals);
+  field.append(static_cast<std::size_t>(trailing), ' ');
+  return field;
 }
 
 }  // namespace
 
 std::string fixed(double value, int w, int d) {
-  if (!std::isfinite(value) || d < 0 || w < 1) return asterisks(w);
-  std::string s = fixed_magnitude(std::fabs(value), d);
-  const std::string sign = (value < 0 && has_nonzero_digit(s)) ? "-" : "";
-  if (static_cast<int>(sign.size() + s.size()) == w + 1 && s.size() > 1 && s[0] == '0' && s[1] == '.')
-    s.erase(0, 1);
-  return right_justified(sign + s, w);
+  if (!std::isfinite(value) || d < 0 || d > kMaxDecimals || w < 1) return asterisks(w);
+  char buf[kBuffer];
+  const auto [end, ec] = std::to_chars(buf, buf + kBuffer - 1, std::fabs(value), std::chars_format::fixed, d);
+  if (ec != std::errc()) return asterisks(w);
+  char* last = end;
+  if (d == 0) *last++ = '.';
+  std::string_view body(buf, static_cast<std::size_t>(last - buf));
+  const std::string_view sign = (value < 0 && has_nonzero_digit(body)) ? "-" : "";
+  if (sign.size() + body.size() == static_cast<std::size_t>(w) + 1 && body.size() > 1 && body[0] == '0' && body[1] == '.')
+    body.remove_prefix(1);
+  return justified(sign, body, w);
 }
 
 std::string expo(double value, int w, int d) { return exponent_form(value, w, d, 2); }
@@ -98,12 +116,16 @@ std::string general(double value, int w, int d) { return general_form(value, w, 
 
 std::string general1(double value, int w, int d) { return general_form(value, w, d, 1); }
 
-std::string integer(std::int64_t value, int w) { return right_justified(std::to_string(value), w); }
+std::string integer(std::int64_t value, int w) {
+  char buf[24];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return justified("", std::string_view(buf, static_cast<std::size_t>(end - buf)), w);
+}
 
 std::string text(std::string_view value, int w) {
   if (w <= 0) return {};
-  if (static_cast<int>(value.size()) >= w) return std::string(value.substr(0, static_cast<std::size_t>(w)));
-  return std::string(static_cast<std::size_t>(w) - value.size(), ' ') + std::string(value);
+  if (value.size() >= static_cast<std::size_t>(w)) return std::string(value.substr(0, static_cast<std::size_t>(w)));
+  return justified("", value, w);
 }
 
 }  // namespace fieldio
