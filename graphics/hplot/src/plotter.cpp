@@ -20,8 +20,9 @@ std::string upper_trimmed(std::string_view text) {
 
 }  // namespace
 
-Plotter::Plotter(higz::Workstations& workstations, std::ostream& terminal)
-    : workstations_(workstations), terminal_(terminal) {
+Plotter::Plotter(const hbook::Store& store, higz::Workstations& workstations,
+                 std::ostream& terminal)
+    : store_(store), workstations_(workstations), terminal_(terminal) {
   workstations_.set_picture_size(parameters_.xsiz, parameters_.ysiz);
 }
 
@@ -115,6 +116,10 @@ PaintContext Plotter::begin_plot() {
   }
   zoning_.current = zoning_.next++;
   last_frame_ = zone_frame(parameters_, zoning_, zoning_.current);
+  return context();
+}
+
+PaintContext Plotter::context() {
   return {workstations_, parameters_, options_, colours_, *last_frame_, zoning_.nx, zoning_.ny};
 }
 

@@ -20,10 +20,11 @@ struct PlotterFixture : ::testing::Test {
     float w = 18, h = 24;
     plotter.hplsiz(w, h, " ");
   }
+  hbook::Store store;
   higz::Workstations workstations;
   higz::RecordingDevice recording;
   std::ostringstream terminal;
-  Plotter plotter{workstations, terminal};
+  Plotter plotter{store, workstations, terminal};
 };
 
 TEST_F(PlotterFixture, ZonesAdvanceAndWrapToANewPicture) {

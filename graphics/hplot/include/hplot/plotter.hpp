@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "hbook/store.hpp"
 #include "higz/colours.hpp"
 #include "higz/workstations.hpp"
 #include "hplot/options.hpp"
@@ -17,8 +18,8 @@ namespace hplot {
 
 class Plotter {
  public:
-  // Library messages go to `terminal`.
-  Plotter(higz::Workstations& workstations, std::ostream& terminal);
+  // Plots the histograms of `store`; library messages go to `terminal`.
+  Plotter(const hbook::Store& store, higz::Workstations& workstations, std::ostream& terminal);
 
   // Resets parameters, options and zones to their defaults.
   void hplint(int workstation_type);
@@ -27,6 +28,11 @@ class Plotter {
   void hplset(std::string_view name, float value);
   void hplopt(std::string_view option, int count);
   void hplzon(int nx, int ny, int first, std::string_view option);
+  // Draws histogram `id` into the next zone (a 2-D one as a scatter plot).
+  void hplot(int id, std::string_view option, std::string_view case_option, int number);
+  // Axis titles of the last plot: X right-justified under the X axis, Y
+  // rotated, right-justified at the top of the Y axis.
+  void hplax(std::string_view x_title, std::string_view y_title);
   // A text at page cm (x, y): left-justified on its baseline, size CSIZ.
   // A negative x centres it at |x|; negative x and y right-justify it.
   void hplcom(float x, float y, std::string_view text);
@@ -43,13 +49,16 @@ class Plotter {
   const Options& options() const { return options_; }
   const Zoning& zoning() const { return zoning_; }
   const higz::ColourTable& colours() const { return colours_; }
+  const hbook::Store& store() const { return store_; }
   higz::Workstations& workstations() { return workstations_; }
   std::ostream& terminal() { return terminal_; }
 
  private:
   void start_picture();
   void error(std::string_view routine, std::string_view text);
+  PaintContext context();
 
+  const hbook::Store& store_;
   higz::Workstations& workstations_;
   std::ostream& terminal_;
   higz::ColourTable colours_;

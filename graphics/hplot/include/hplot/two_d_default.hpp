@@ -1,0 +1,12 @@
+#pragma once
+// The default picture of a 2-D histogram (HPLOT without option): the frame,
+// the X and Y axes from the booking limits, and the cells as a scatter plot.
+
+#include "hbook/histogram.hpp"
+#include "hplot/paint_context.hpp"
+
+namespace hplot {
+
+void paint_two_d_default(const PaintContext& context, const hbook::Histogram& histogram);
+
+}  // namespace hplot

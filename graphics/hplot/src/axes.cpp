@@ -1,0 +1,90 @@
+#include "hplot/axes.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "hplot/area_look.hpp"
+#include "hplot/axis_scale.hpp"
+
+namespace hplot {
+namespace {
+
+constexpr double tick_share[] = {1.0, 0.5, 0.25};  // of XTIC/YTIC, by tick order
+
+std::vector<higz::Point> frame_corners(const higz::Rect& f) {
+  return {{f.x0, f.y0}, {f.x1, f.y0}, {f.x1, f.y1}, {f.x0, f.y1}, {f.x0, f.y0}};
+}
+
+AxisScale scale_of(const AxisRange& range, float code, int zones) {
+  return range.log ? log_scale(range.low, range.high)
+                   : linear_scale(range.low, range.high, zone_divisions(code, zones));
+}
+
+higz::LineStyle axis_line(const PaintContext& c) { return {c.colours[1], higz::LineType::solid, 1}; }
+
+}  // namespace
+
+double axis_position(const AxisRange& range, double value, double a, double b) {
+  if (range.log) {
+    const double l0 = std::log10(range.low);
+    return a + (std::log10(value) - l0) / (std::log10(range.high) - l0) * (b - a);
+  }
+  return a + (value - range.low) / (range.high - range.low) * (b - a);
+}
+
+void fill_frame(const PaintContext& c) {
+  const AreaLook look = area_look(c.parameters.bcol, c.parameters.btyp, c.colours);
+  if (!look.fill) return;
+  const auto corners = frame_corners(c.frame);
+  c.device.polygon(std::span(corners.data(), 4), *look.fill);
+}
+
+void outline_frame(const PaintContext& c) {
+  const AreaLook look = area_look(c.parameters.bcol, c.parameters.btyp, c.colours);
+  c.device.polyline(frame_corners(c.frame), look.outline);
+}
+
+void draw_x_axis(const PaintContext& c, const AxisRange& range) {
+  const AxisScale scale = scale_of(range, c.parameters.ndvx, c.zones_x);
+  const higz::Rect& f = c.frame;
+  const higz::LineStyle line = axis_line(c);
+  for (const Tick& t : scale.ticks) {
+    const double x = axis_position(range, t.value, f.x0, f.x1);
+    c.device.line({x, f.y0}, {x, f.y0 + c.parameters.xtic * tick_share[t.order]}, line);
+  }
+  const higz::TextStyle style{c.colours[1], c.parameters.vsiz, 0, higz::HAlign::centre,
+                              higz::VAlign::top};
+  const double y = f.y0 - c.parameters.yval;
+  for (const AxisLabel& l : scale.labels) {
+    c.device.text({axis_position(range, l.value, f.x0, f.x1), y}, l.text, style);
+  }
+  if (!scale.factor.empty()) {
+    higz::TextStyle right = style;
+    right.halign = higz::HAlign::left;
+    c.device.text({f.x1, y}, scale.factor, right);
+  }
+}
+
+void draw_y_axis(const PaintContext& c, const AxisRange& range) {
+  const int rows_shared = (c.zones_y + 1) / 2;
+  const AxisScale scale = scale_of(range, c.parameters.ndvy, rows_shared);
+  const higz::Rect& f = c.frame;
+  const higz::LineStyle line = axis_line(c);
+  for (const Tick& t : scale.ticks) {
+    const double y = axis_position(range, t.value, f.y0, f.y1);
+    c.device.line({f.x0, y}, {f.x0 + c.parameters.ytic * tick_share[t.order], y}, line);
+  }
+  const higz::TextStyle style{c.colours[1], c.parameters.vsiz, 0, higz::HAlign::right,
+                              higz::VAlign::half};
+  const double x = f.x0 - c.parameters.xval;
+  for (const AxisLabel& l : scale.labels) {
+    c.device.text({x, axis_position(range, l.value, f.y0, f.y1)}, l.text, style);
+  }
+  if (!scale.factor.empty()) {
+    higz::TextStyle above = style;
+    above.valign = higz::VAlign::baseline;
+    c.device.text({x, f.y1 + c.parameters.vsiz * 0.5}, scale.factor, above);
+  }
+}
+
+}  // namespace hplot

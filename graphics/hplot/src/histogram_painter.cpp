@@ -1,0 +1,125 @@
+#include "hplot/histogram_painter.hpp"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "fieldio/float_math.hpp"
+#include "hplot/area_look.hpp"
+
+namespace hplot {
+namespace {
+
+constexpr float log_top_factor = 2.0f * 0.9f;  // twice the maximum for HMAX 0.9
+
+bool blank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string_view part(std::string_view title, int index) {
+  for (int i = 0; i < index; ++i) {
+    const auto semicolon = title.find(';');
+    if (semicolon == std::string_view::npos) return {};
+    title.remove_prefix(semicolon + 1);
+  }
+  return title.substr(0, title.find(';'));
+}
+
+higz::LineType line_type(float dmod) {
+  const int t = fmath::to_int(dmod);
+  return t >= 1 && t <= 4 ? static_cast<higz::LineType>(t) : higz::LineType::solid;
+}
+
+}  // namespace
+
+std::optional<AxisRange> content_range(std::span<const float> bins, float hmax, bool log) {
+  if (bins.empty()) return AxisRange{0, 1, log};
+  if (!(hmax > 0)) hmax = 0.9f;
+  const float most = *std::max_element(bins.begin(), bins.end());
+  const float least = *std::min_element(bins.begin(), bins.end());
+  if (log) {
+    if (!(most > 0)) return std::nullopt;
+    float smallest = most;
+    for (float b : bins) {
+      if (b > 0) smallest = std::min(smallest, b);
+    }
+    const float top = fmath::fpow(10.0f, fmath::flog10(most) + fmath::flog10(log_top_factor / hmax));
+    return AxisRange{smallest * 0.5f, top, true};
+  }
+  const float low = least < 0 ? least / hmax : 0.0f;
+  float high = most > 0 ? most / hmax : 0.0f;
+  if (!(high > low)) high = low + 1;
+  return AxisRange{low, high, false};
+}
+
+std::vector<higz::Point> bar_outline(std::span<const float> bins, const AxisRange& x,
+                                     const AxisRange& y, const higz::Rect& f) {
+  const double base_value = y.log ? y.low : std::clamp(0.0, y.low, y.high);
+  const double base = axis_position(y, base_value, f.y0, f.y1);
+  const double n = static_cast<double>(bins.size());
+  auto edge = [&](std::size_t i) {
+    return axis_position(x, x.low + (x.high - x.low) * static_cast<double>(i) / n, f.x0, f.x1);
+  };
+  std::vector<higz::Point> points;
+  points.reserve(2 * bins.size() + 2);
+  points.push_back({edge(0), base});
+  for (std::size_t i = 0; i < bins.size(); ++i) {
+    double v = bins[i];
+    if (y.log && !(v > y.low)) v = y.low;
+    v = std::clamp(v, y.low, y.high);
+    const double level = axis_position(y, v, f.y0, f.y1);
+    points.push_back({edge(i), level});
+    points.push_back({edge(i + 1), level});
+  }
+  points.push_back({edge(bins.size()), base});
+  return points;
+}
+
+void draw_histogram_title(const PaintContext& c, std::string_view title) {
+  if (blank(title)) return;
+  const higz::TextStyle style{c.colours[1], c.parameters.tsiz, 0, higz::HAlign::centre,
+                              higz::VAlign::baseline};
+  const double y = c.frame.y0 - c.parameters.yhti - c.parameters.tsiz;
+  c.device.text({(c.frame.x0 + c.frame.x1) / 2, y}, title, style);
+}
+
+void draw_axis_titles(const PaintContext& c, std::string_view x_title, std::string_view y_title) {
+  const Parameters& p = c.parameters;
+  if (!blank(x_title)) {
+    const higz::TextStyle style{c.colours[1], p.asiz, 0, higz::HAlign::right,
+                                higz::VAlign::baseline};
+    c.device.text({c.frame.x1, c.frame.y0 - p.ylab - p.asiz}, x_title, style);
+  }
+  if (!blank(y_title)) {
+    const higz::TextStyle style{c.colours[1], p.asiz, 90, higz::HAlign::right,
+                                higz::VAlign::baseline};
+    c.device.text({c.frame.x0 - p.xlab, c.frame.y1}, y_title, style);
+  }
+}
+
+void paint_histogram(const PaintContext& c, const hbook::Histogram& h, std::ostream& terminal) {
+  const auto all = h.contents();
+  const std::span<const float> bins = all.subspan(1, static_cast<std::size_t>(h.x().bins));
+  std::optional<AxisRange> y = content_range(bins, c.parameters.hmax, c.options.logy);
+  if (!y) {
+    terminal << " ***** ERROR in HPLOT : Log scale is requested but maximum is less or equal 0\n"
+             << std::flush;
+    y = content_range(bins, c.parameters.hmax, false);
+  }
+  const AxisRange x{h.x().low, h.x().high, false};
+
+  fill_frame(c);
+  const auto outline = bar_outline(bins, x, *y, c.frame);
+  const AreaLook look = area_look(c.parameters.hcol, c.parameters.htyp, c.colours);
+  if (look.fill) c.device.polygon(outline, *look.fill);
+  higz::LineStyle line = look.outline;
+  line.type = line_type(c.parameters.dmod);
+  c.device.polyline(outline, line);
+  outline_frame(c);
+  draw_x_axis(c, x);
+  draw_y_axis(c, *y);
+  draw_histogram_title(c, part(h.title(), 0));
+  draw_axis_titles(c, part(h.title(), 1), part(h.title(), 2));
+}
+
+}  // namespace hplot
