@@ -31,6 +31,8 @@ void write_framed(const std::string& line, Report& report) {
 
 }  // namespace
 
+Regime regime_of(float g) { return g >= kGaussFrom ? Regime::gauss : Regime::landau; }
+
 EnergyLoss energy_loss(const float& a3, const float& a4, const float& delta, const float& m, const float& e0,
                        const Blnk& blnk) {
   EnergyLoss loss;
@@ -44,14 +46,13 @@ EnergyLoss energy_loss(const float& a3, const float& a4, const float& delta, con
   loss.g = r / (qmax * qmax);
 
   const float bethe = (ac + ac) * (a5 + 13.84f - a4 - btaf2 - delta * 0.5f + a5);
-  if (loss.g >= kGaussFrom) {
+  loss.iflage = regime_of(loss.g);
+  if (loss.iflage == Regime::gauss) {
     loss.enloss = bethe;
     loss.w = fmath::fsqrt(r) * 2.4f;
-    loss.iflage = Regime::gauss;
   } else {
     loss.enloss = (a5 + a5 + 34.92f - (a4 + a4) + fmath::flog(ac) - btaf2 - delta) * ac;
     loss.w = ac * 1.48f * 2.9f;
-    loss.iflage = Regime::landau;
     loss.lx = fmath::to_int(loss.g * 10.f + 1.f);
   }
   loss.dedx = bethe;

@@ -22,6 +22,9 @@ struct EnergyLoss {
   std::int32_t lx = 0;  // smaller elements advised (Landau regime)
 };
 
+// The regime of regime parameter g: Gauss from 10 on.
+Regime regime_of(float g);
+
 // Computes the section's values for the layer of the record.
 EnergyLoss energy_loss(const float& a3, const float& a4, const float& delta, const float& m, const float& e0,
                        const Blnk& blnk);
