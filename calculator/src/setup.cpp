@@ -119,7 +119,7 @@ void add_nuclear_interactions(const Blnk& blnk, Interactions& in) {
   }
 }
 
-void write_totals(Interactions& in, Report& report) {
+void write_totals(const Interactions& in, Report& report) {
   const float tl = in.tlam - in.al;
   const float al = in.al / in.tlam;
   for (int j = 0; j < kElements; ++j) {
@@ -157,8 +157,8 @@ void setup(Blnk& blnk, PassCounter& counter, Report& report) {
   write_echo(blnk, k.tf, report);
   point(report, 1);
 
-  Interactions in;
   if (blnk.t <= 0) return;
+  Interactions in;
   if (blnk.rho > 0) {
     if (const auto refusal = check_computable(blnk)) {
       report.line(*refusal);
