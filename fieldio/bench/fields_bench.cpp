@@ -18,25 +18,17 @@ void BM_ReadExp13_5(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadExp13_5);
 
-void BM_WriteExp13_5(benchmark::State& state) {
+// Writes one 13-column field per iteration through `write` (exp 13.5 or fixed 13.3).
+void BM_Write13(benchmark::State& state, std::string (*write)(double, int, int), int decimals) {
   float value = 12.345f;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(fieldio::expo(value, 13, 5));
+    benchmark::DoNotOptimize(write(value, 13, decimals));
     value += 0.001f;
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_WriteExp13_5);
-
-void BM_WriteFixed13_3(benchmark::State& state) {
-  float value = 12.345f;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(fieldio::fixed(value, 13, 3));
-    value += 0.001f;
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_WriteFixed13_3);
+BENCHMARK_CAPTURE(BM_Write13, exp13_5, fieldio::expo, 5);
+BENCHMARK_CAPTURE(BM_Write13, fixed13_3, fieldio::fixed, 3);
 
 }  // namespace
 
