@@ -1,0 +1,32 @@
+#include "hplot/band_clip.hpp"
+
+namespace hplot {
+namespace {
+
+ValuedPoint between(const ValuedPoint& p, const ValuedPoint& q, float level) {
+  const double t = (static_cast<double>(level) - p.value) / (static_cast<double>(q.value) - p.value);
+  return {{p.at.x + (q.at.x - p.at.x) * t, p.at.y + (q.at.y - p.at.y) * t}, level};
+}
+
+// One Sutherland-Hodgman pass: keeps the side where sign * (value - level) >= 0.
+std::vector<ValuedPoint> keep_side(const std::vector<ValuedPoint>& in, float level, float sign) {
+  std::vector<ValuedPoint> out;
+  out.reserve(in.size() + 2);
+  for (std::size_t k = 0; k < in.size(); ++k) {
+    const ValuedPoint& p = in[k];
+    const ValuedPoint& q = in[(k + 1) % in.size()];
+    const bool p_in = sign * (p.value - level) >= 0;
+    const bool q_in = sign * (q.value - level) >= 0;
+    if (p_in) out.push_back(p);
+    if (p_in != q_in) out.push_back(between(p, q, level));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<ValuedPoint> clip_to_band(const std::vector<ValuedPoint>& polygon, float lo, float hi) {
+  return keep_side(keep_side(polygon, lo, 1.0f), hi, -1.0f);
+}
+
+}  // namespace hplot

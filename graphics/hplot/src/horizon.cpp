@@ -1,0 +1,153 @@
+#include "hplot/horizon.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hplot {
+namespace {
+
+constexpr double kUnset = 1e30;
+// A line this close to a horizon counts as lying on it (already drawn).
+constexpr double kTolerance = 1e-4;
+
+double lerp(double a, double b, double t) { return a + (b - a) * t; }
+
+// y of the line a-b at x (a.x != b.x).
+double line_y(PagePoint a, PagePoint b, double x) { return lerp(a.y, b.y, (x - a.x) / (b.x - a.x)); }
+
+// Collects visible pieces along one line, joining pieces that touch.
+class PieceSink {
+ public:
+  explicit PieceSink(std::vector<Segment>& out) : out_(out) {}
+  void add(PagePoint a, PagePoint b) {
+    if (open_ && std::fabs(last_.x - a.x) < 1e-6 && std::fabs(last_.y - a.y) < 1e-6) {
+      out_.back().b = b;
+    } else {
+      out_.push_back({a, b});
+    }
+    last_ = b;
+    open_ = true;
+  }
+  void gap() { open_ = false; }
+
+ private:
+  std::vector<Segment>& out_;
+  PagePoint last_{};
+  bool open_ = false;
+};
+
+struct Interval {
+  double from;
+  double to;
+  bool empty() const { return to - from < 1e-7; }
+};
+
+// Where a straight function with values f0 at x0 and f1 at x1 is positive.
+Interval positive_part(double x0, double x1, double f0, double f1) {
+  if (f0 <= 0 && f1 <= 0) return {x0, x0};
+  const double cross = lerp(x0, x1, f0 / (f0 - f1));
+  if (f0 <= 0) return {cross, x1};
+  if (f1 <= 0) return {x0, cross};
+  return {x0, x1};
+}
+
+struct Pieces {
+  Interval piece[2];
+  int count = 0;
+  const Interval* begin() const { return piece; }
+  const Interval* end() const { return piece + count; }
+};
+
+// The union of two intervals as at most two pieces in increasing order.
+Pieces united(Interval p, Interval q) {
+  if (p.empty()) std::swap(p, q);
+  if (p.empty()) return {};
+  if (q.empty()) return {{p, p}, 1};
+  if (q.from < p.from) std::swap(p, q);
+  if (q.from <= p.to) return {{{p.from, std::max(p.to, q.to)}, q}, 1};
+  return {{p, q}, 2};
+}
+
+}  // namespace
+
+Horizon::Horizon(double x_min, double x_max, double slice_width) : x_min_(x_min) {
+  const double width = std::max(x_max - x_min, slice_width);
+  const int slices = std::max(1, static_cast<int>(std::ceil(width / slice_width)));
+  step_ = width / static_cast<double>(slices);
+  nodes_ = slices + 1;
+  upper_.assign(static_cast<std::size_t>(nodes_), -kUnset);
+  lower_.assign(static_cast<std::size_t>(nodes_), kUnset);
+}
+
+int Horizon::first_node_at_or_after(double x) const {
+  const int k = static_cast<int>(std::ceil((x - x_min_) / step_ - 1e-4));
+  return std::clamp(k, 0, nodes_);
+}
+
+int Horizon::last_node_at_or_before(double x) const {
+  const int k = static_cast<int>(std::floor((x - x_min_) / step_ + 1e-4));
+  return std::clamp(k, -1, nodes_ - 1);
+}
+
+double Horizon::value_at(const std::vector<double>& nodes, double x) const {
+  if (nodes_ < 2) return nodes[0];
+  const double pos = std::clamp((x - x_min_) / step_, 0.0, static_cast<double>(nodes_ - 1));
+  const int k = std::min(static_cast<int>(pos), nodes_ - 2);
+  return lerp(nodes[static_cast<std::size_t>(k)], nodes[static_cast<std::size_t>(k) + 1],
+              pos - static_cast<double>(k));
+}
+
+void Horizon::clip(PagePoint a, PagePoint b, std::vector<Segment>& out) const {
+  if (a.x > b.x) std::swap(a, b);
+  PieceSink sink(out);
+  if (b.x - a.x < 1e-5) {
+    // A vertical line: visible above the upper and below the lower horizon.
+    const double lo = std::min(a.y, b.y);
+    const double hi = std::max(a.y, b.y);
+    const Interval above{std::max(lo, upper_at(a.x) + kTolerance), hi};
+    const Interval below{lo, std::min(hi, lower_at(a.x) - kTolerance)};
+    for (const Interval& piece : united(above, below)) {
+      sink.gap();
+      sink.add({a.x, piece.from}, {a.x, piece.to});
+    }
+    return;
+  }
+  // Walk the slices the line crosses; inside each one the line and both
+  // horizons are straight, so the line is above the upper (below the lower)
+  // horizon on one sub-interval at most, ending where they cross.
+  double x = a.x;
+  int next = first_node_at_or_after(a.x);
+  while (x < b.x) {
+    const double x_end = next < nodes_ ? std::min(node_x(next), b.x) : b.x;
+    ++next;
+    if (x_end <= x) continue;
+    const double y0 = line_y(a, b, x);
+    const double y1 = line_y(a, b, x_end);
+    const Interval above = positive_part(x, x_end, y0 - (upper_at(x) + kTolerance),
+                                         y1 - (upper_at(x_end) + kTolerance));
+    const Interval below = positive_part(x, x_end, (lower_at(x) - kTolerance) - y0,
+                                         (lower_at(x_end) - kTolerance) - y1);
+    bool reaches_end = false;
+    for (const Interval& piece : united(above, below)) {
+      if (piece.from > x) sink.gap();
+      sink.add({piece.from, line_y(a, b, piece.from)}, {piece.to, line_y(a, b, piece.to)});
+      reaches_end = piece.to >= x_end;
+    }
+    if (!reaches_end) sink.gap();
+    x = x_end;
+  }
+}
+
+void Horizon::merge(PagePoint a, PagePoint b) {
+  if (a.x > b.x) std::swap(a, b);
+  const int first = first_node_at_or_after(a.x);
+  const int last = last_node_at_or_before(b.x);
+  for (int k = first; k <= last; ++k) {
+    const double y = b.x - a.x < 1e-5 ? std::max(a.y, b.y) : line_y(a, b, node_x(k));
+    const double y_low = b.x - a.x < 1e-5 ? std::min(a.y, b.y) : y;
+    upper_[static_cast<std::size_t>(k)] = std::max(upper_[static_cast<std::size_t>(k)], y);
+    lower_[static_cast<std::size_t>(k)] = std::min(lower_[static_cast<std::size_t>(k)], y_low);
+  }
+}
+
+}  // namespace hplot

@@ -1,0 +1,38 @@
+#include "hplot/scatter_dots.hpp"
+
+#include <cmath>
+
+namespace hplot {
+
+float DotRandom::next() {
+  state_ = state_ * 69069u;
+  const std::uint32_t high = state_ >> 8;
+  if (high == 0) return 1.0f / 33554432.0f;  // 2^-25
+  return static_cast<float>(high) / 16777216.0f;  // 2^24
+}
+
+int scatter_dot_count(float c, float zlo, float zhi) {
+  const float above = c - zlo;
+  if (above <= 0.0f) return 0;
+  if (zhi >= 50.0f || zhi < 1.0f) return static_cast<int>(std::floor(above * 49.0f / (zhi - zlo))) + 1;
+  return static_cast<int>(std::floor(above));
+}
+
+std::vector<Dot> scatter_dots(const CellGrid& grid, DotRandom& random) {
+  std::vector<Dot> dots;
+  const float dx = (grid.xhi - grid.xlo) / static_cast<float>(grid.nx);
+  const float dy = (grid.yhi - grid.ylo) / static_cast<float>(grid.ny);
+  for (int j = 0; j < grid.ny; ++j) {
+    for (int i = 0; i < grid.nx; ++i) {
+      const int n = scatter_dot_count(grid.at(i, j), grid.zlo, grid.zhi);
+      for (int k = 0; k < n; ++k) {
+        const float r1 = random.next();
+        const float r2 = random.next();
+        dots.push_back({grid.x_edge(i) + r1 * dx, grid.y_edge(j) + r2 * dy});
+      }
+    }
+  }
+  return dots;
+}
+
+}  // namespace hplot
