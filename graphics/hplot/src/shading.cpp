@@ -17,7 +17,7 @@ struct Hls {
   double h, l, s;
 };
 
-Hls to_hls(Rgb c) {
+Hls to_hls(higz::Colour c) {
   const double hi = std::max({c.r, c.g, c.b});
   const double lo = std::min({c.r, c.g, c.b});
   const double l = (hi + lo) / 2;
@@ -43,7 +43,7 @@ double hue_channel(double m1, double m2, double h) {
   return m1;
 }
 
-Rgb from_hls(Hls c) {
+higz::Colour from_hls(Hls c) {
   if (c.s == 0) return {c.l, c.l, c.l};
   const double m2 = c.l <= 0.5 ? c.l * (1 + c.s) : c.l + c.s - c.l * c.s;
   const double m1 = 2 * c.l - m2;
@@ -52,15 +52,15 @@ Rgb from_hls(Hls c) {
 
 }  // namespace
 
-double lightness_of(Rgb colour) { return to_hls(colour).l; }
+double lightness_of(higz::Colour colour) { return to_hls(colour).l; }
 
-Rgb with_lightness(Rgb colour, double lightness) {
+higz::Colour with_lightness(higz::Colour colour, double lightness) {
   Hls hls = to_hls(colour);
   hls.l = std::clamp(lightness, 0.0, 1.0);
   return from_hls(hls);
 }
 
-Rgb lego_shade(Rgb base, LegoFace face) {
+higz::Colour lego_shade(higz::Colour base, LegoFace face) {
   constexpr double kSideFactor = 0.6;
   constexpr double kTopFactor = 0.6 * 1.4 * 1.4;
   const double l = lightness_of(base);
@@ -83,11 +83,9 @@ float surface_light(float nx, float ny, float nz) {
   return light;
 }
 
-int surface_shade_index(float light) {
-  const float t = static_cast<float>(kSurfaceShades) * (light - kLightLow) / (kLightHigh - kLightLow);
-  return std::clamp(static_cast<int>(std::floor(t)), 0, kSurfaceShades - 1);
+higz::Colour surface_smooth_colour(higz::Colour base, float light) {
+  const double t = (light - kLightLow) / (kLightHigh - kLightLow);
+  return with_lightness(base, std::clamp(0.4125 + 0.5 * t, 0.425, 0.9));
 }
-
-Rgb surface_shade(Rgb base, int index) { return with_lightness(base, 0.4 + 0.025 * (index + 1)); }
 
 }  // namespace hplot

@@ -16,7 +16,7 @@ float normalised(float v, float lo, float hi) {
 
 }  // namespace
 
-View3d::View3d(const Box3& box, float theta, float phi, const FrameRect& frame)
+View3d::View3d(const Box3& box, float theta, float phi, const higz::Rect& frame)
     : box_(box), frame_(frame) {
   const double rad = std::numbers::pi / 180.0;
   sin_phi_ = snapped(std::sin(phi * rad));
@@ -26,8 +26,8 @@ View3d::View3d(const Box3& box, float theta, float phi, const FrameRect& frame)
   const float half_x = std::fabs(cos_phi_) + std::fabs(sin_phi_);
   const float half_y = (std::fabs(sin_phi_) + std::fabs(cos_phi_)) * std::fabs(sin_theta_) +
                        std::fabs(cos_theta_);
-  scale_x_ = (frame.x1 - frame.x0) / (2.0f * half_x);
-  scale_y_ = (frame.y1 - frame.y0) / (2.0f * half_y);
+  scale_x_ = frame.width() / (2.0 * half_x);
+  scale_y_ = frame.height() / (2.0 * half_y);
 }
 
 Projected View3d::project(const Point3& p) const {
@@ -38,8 +38,8 @@ Projected View3d::project(const Point3& p) const {
   const float along = u * sin_phi_ + v * cos_phi_;
   const float sy = along * sin_theta_ + w * cos_theta_;
   const float depth = -along * cos_theta_ + w * sin_theta_;
-  const float cx = (frame_.x0 + frame_.x1) / 2.0f;
-  const float cy = (frame_.y0 + frame_.y1) / 2.0f;
+  const double cx = (frame_.x0 + frame_.x1) / 2.0;
+  const double cy = (frame_.y0 + frame_.y1) / 2.0;
   return {{cx + sx * scale_x_, cy + sy * scale_y_}, depth};
 }
 

@@ -14,7 +14,7 @@ namespace hplot {
 namespace {
 
 const Box3 kBox{-3, 3, -3, 3, 0, 100};
-const FrameRect kFrame{1, 2, 10, 10};
+const higz::Rect kFrame{1, 2, 10, 10};
 
 TEST(View3d, BoxSilhouetteFillsTheFrameWithTheNearestCornerAtTheBottom) {
   const View3d view(kBox, 30, 45, kFrame);
@@ -160,18 +160,22 @@ TEST(ScatterDots, DotsStayInTheirCellsAndRepeatAfterAReset) {
 }
 
 TEST(Shading, LegoAndSurfaceShadesKeepTheHue) {
-  const Rgb cyan{0, 1, 1};
-  const Rgb side = lego_shade(cyan, LegoFace::x_side);
+  const higz::Colour cyan{0, 1, 1};
+  const higz::Colour side = lego_shade(cyan, LegoFace::x_side);
   EXPECT_NEAR(side.g * 255, 153, 0.6);
   EXPECT_NEAR(side.r, 0, 1e-9);
-  const Rgb top = lego_shade(cyan, LegoFace::top);
+  const higz::Colour top = lego_shade(cyan, LegoFace::top);
   EXPECT_NEAR(top.r * 255, 45, 1);
   EXPECT_NEAR(top.g, 1, 1e-9);
   // A flat floor seen from 30 degrees up.
   const float light = surface_light(0, std::cos(0.5236f), std::sin(0.5236f));
   EXPECT_NEAR(light, 3.02, 0.01);
-  EXPECT_EQ(surface_shade_index(light), 5);
-  EXPECT_NEAR(surface_shade(cyan, 5).r * 255, 25.5, 0.6);
+  // Near the sixth of twenty shades (25, 255, 255) of the banded original.
+  const higz::Colour floor = surface_smooth_colour(cyan, light);
+  EXPECT_NEAR(floor.r * 255, 25, 4);
+  EXPECT_EQ(floor.g, 1);
+  // Facing away from the light: the darkest colour, never black.
+  EXPECT_NEAR(surface_smooth_colour(cyan, surface_light(-1, 0, 0)).g * 255, 0.85 * 255, 1);
 }
 
 }  // namespace

@@ -4,19 +4,14 @@
 
 #include <array>
 
+#include "higz/primitives.hpp"
+
 namespace hplot {
 
-struct PagePoint {
-  double x = 0;
-  double y = 0;
-};
+using PagePoint = higz::Point;
 
 struct Box3 {
   float xlo, xhi, ylo, yhi, zlo, zhi;
-};
-
-struct FrameRect {
-  float x0, y0, x1, y1;
 };
 
 struct Projected {
@@ -32,13 +27,13 @@ class View3d {
  public:
   // theta: elevation of the eye above the x-y plane; phi: azimuth about z
   // (degrees). phi = 0 looks from the -y side with x to the right.
-  View3d(const Box3& box, float theta, float phi, const FrameRect& frame);
+  View3d(const Box3& box, float theta, float phi, const higz::Rect& frame);
 
   Projected project(const Point3& p) const;
   PagePoint at(const Point3& p) const { return project(p).at; }
 
   const Box3& box() const { return box_; }
-  const FrameRect& frame() const { return frame_; }
+  const higz::Rect& frame() const { return frame_; }
 
   // The base corner nearest to the eye lies at xlo (ylo) when these are true.
   bool near_xlo() const { return sin_phi_ >= 0; }
@@ -62,9 +57,9 @@ class View3d {
   static int sign_of(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
   Box3 box_;
-  FrameRect frame_;
+  higz::Rect frame_;
   float sin_phi_, cos_phi_, sin_theta_, cos_theta_;
-  float scale_x_, scale_y_;  // normalised screen units -> cm
+  double scale_x_, scale_y_;  // normalised screen units -> cm
 };
 
 // Visits the cells (i, j), 0-based, from the farthest corner towards the

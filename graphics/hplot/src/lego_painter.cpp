@@ -1,0 +1,69 @@
+#include <vector>
+
+#include "hplot/area_look.hpp"
+#include "hplot/band_clip.hpp"
+#include "hplot/hidden_line_pen.hpp"
+#include "hplot/lego_faces.hpp"
+#include "hplot/plot3d.hpp"
+
+namespace hplot {
+namespace {
+
+std::array<PagePoint, 4> projected(const View3d& view, const std::array<Point3, 4>& corners) {
+  return {view.at(corners[0]), view.at(corners[1]), view.at(corners[2]), view.at(corners[3])};
+}
+
+// LEGO1 takes white for the default black histogram colour.
+higz::Colour shading_base(const PaintContext& context) {
+  if (colour_index(context.parameters.hcol) == 1) return context.colours[0];
+  return histogram_colour(context);
+}
+
+}  // namespace
+
+higz::Colour histogram_colour(const PaintContext& context) {
+  return context.colours[colour_index(context.parameters.hcol)];
+}
+
+void draw_lego_lines(const PaintContext& context, const View3d& view, const CellGrid& grid,
+                     HiddenLinePen& pen) {
+  const higz::LineStyle style{histogram_colour(context), higz::LineType::solid, 1};
+  std::vector<LegoFaceCorners> faces;
+  for_each_cell_front_to_back(view, grid.nx, grid.ny, [&](int i, int j) {
+    faces.clear();
+    lego_faces(view, grid, i, j, faces);
+    for (const LegoFaceCorners& face : faces) pen.face(projected(view, face.corners), style);
+  });
+}
+
+void paint_lego_faces(const PaintContext& context, const View3d& view, const CellGrid& grid,
+                      Plot3dStyle style) {
+  const higz::LineStyle outline{context.colours[1], higz::LineType::solid, 1};
+  const higz::Colour base = shading_base(context);
+  const int bands = static_cast<int>(kLevelColours.size());
+  std::vector<LegoFaceCorners> faces;
+  std::vector<ValuedPoint> polygon;
+  std::vector<PagePoint> points;
+  for_each_cell_back_to_front(view, grid.nx, grid.ny, [&](int i, int j) {
+    faces.clear();
+    lego_faces(view, grid, i, j, faces);
+    for (const LegoFaceCorners& face : faces) {
+      const std::array<PagePoint, 4> corners = projected(view, face.corners);
+      if (style == Plot3dStyle::lego1) {
+        context.device.polygon(corners, {lego_shade(base, face.kind), higz::Interior::solid, 0});
+      } else {
+        polygon.clear();
+        for (int k = 0; k < 4; ++k) polygon.push_back({corners[k], face.corners[k].z});
+        for_each_band_piece(polygon, grid.zlo, grid.zhi, bands, [&](const std::vector<ValuedPoint>& piece, int band) {
+          points.clear();
+          for (const ValuedPoint& p : piece) points.push_back(p.at);
+          context.device.polygon(points, {context.colours[kLevelColours[band]], higz::Interior::solid, 0});
+        });
+      }
+      const PagePoint closed[] = {corners[0], corners[1], corners[2], corners[3], corners[0]};
+      context.device.polyline(closed, outline);
+    }
+  });
+}
+
+}  // namespace hplot
