@@ -48,6 +48,16 @@ CellGridResult make_cell_grid(int nx, int ny, float xlo, float xhi, float ylo, f
   return {std::move(grid), {}};
 }
 
+CellGridResult cell_grid_of(const hbook::Histogram& histogram, bool logz) {
+  const hbook::Axis& x = histogram.x();
+  const hbook::Axis& y = histogram.y();
+  std::vector<float> cells;
+  cells.reserve(static_cast<std::size_t>(x.bins) * static_cast<std::size_t>(y.bins));
+  for (int j = 1; j <= y.bins; ++j)
+    for (int i = 1; i <= x.bins; ++i) cells.push_back(histogram.content(i, j));
+  return make_cell_grid(x.bins, y.bins, x.low, x.high, y.low, y.high, cells, logz);
+}
+
 int band_of(float v, float zlo, float zhi, int n) {
   const float position = static_cast<float>(n) * (v - zlo) / (zhi - zlo);
   return std::clamp(static_cast<int>(std::floor(position)), 0, n - 1);

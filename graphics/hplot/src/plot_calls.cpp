@@ -21,7 +21,7 @@ void Plotter::hplot(int id, std::string_view /*option*/, std::string_view /*case
   if (histogram->kind() == hbook::Kind::one_d) {
     paint_histogram(c, *histogram, terminal_);
   } else {
-    paint_two_d_default(c, *histogram);
+    paint_two_d_default(c, *histogram, dot_random_);
   }
 }
 
@@ -30,7 +30,11 @@ void Plotter::hplax(std::string_view x_title, std::string_view y_title) {
     error("HPLAX", "HPLAX must be called after HPLOT");
     return;
   }
-  draw_axis_titles(context(), x_title, y_title);
+  if (box_titles_) {
+    draw_box_axis_titles(context(), *box_titles_, x_title, y_title);
+  } else {
+    draw_axis_titles(context(), x_title, y_title);
+  }
 }
 
 }  // namespace hplot

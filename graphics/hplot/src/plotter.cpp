@@ -36,6 +36,7 @@ void Plotter::hplint(int /*workstation_type*/) {
   zoning_ = {};
   colours_ = {};
   last_frame_.reset();
+  box_titles_.reset();
   workstations_.set_picture_size(parameters_.xsiz, parameters_.ysiz);
 }
 
@@ -115,6 +116,7 @@ PaintContext Plotter::begin_plot() {
     start_picture();
   }
   zoning_.current = zoning_.next++;
+  box_titles_.reset();
   last_frame_ = zone_frame(parameters_, zoning_, zoning_.current);
   return context();
 }

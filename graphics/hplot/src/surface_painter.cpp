@@ -4,6 +4,7 @@
 #include "hplot/band_clip.hpp"
 #include "hplot/hidden_line_pen.hpp"
 #include "hplot/plot3d.hpp"
+#include "hplot/shading.hpp"
 
 namespace hplot {
 namespace {

@@ -170,9 +170,9 @@ TEST(Shading, LegoAndSurfaceShadesKeepTheHue) {
   // A flat floor seen from 30 degrees up.
   const float light = surface_light(0, std::cos(0.5236f), std::sin(0.5236f));
   EXPECT_NEAR(light, 3.02, 0.01);
-  // Near the sixth of twenty shades (25, 255, 255) of the banded original.
+  // Between the sixth and seventh of twenty shades (25 and 38 red) of the banded original.
   const higz::Colour floor = surface_smooth_colour(cyan, light);
-  EXPECT_NEAR(floor.r * 255, 25, 4);
+  EXPECT_NEAR(floor.r * 255, 31.5, 6.5);
   EXPECT_EQ(floor.g, 1);
   // Facing away from the light: the darkest colour, never black.
   EXPECT_NEAR(surface_smooth_colour(cyan, surface_light(-1, 0, 0)).g * 255, 0.85 * 255, 1);

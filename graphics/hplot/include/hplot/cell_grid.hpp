@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "hbook/histogram.hpp"
+
 namespace hplot {
 
 struct CellGrid {
@@ -42,6 +44,9 @@ struct CellGridResult {
 // gets a range of +-10 % around its value (+-0.1 around 0).
 CellGridResult make_cell_grid(int nx, int ny, float xlo, float xhi, float ylo, float yhi,
                               const std::vector<float>& contents, bool logz);
+
+// The cells of a 2-D histogram (under- and overflows left out).
+CellGridResult cell_grid_of(const hbook::Histogram& histogram, bool logz);
 
 // The band of value v when [zlo, zhi] is cut into n equal bands (0..n-1).
 int band_of(float v, float zlo, float zhi, int n);

@@ -4,14 +4,17 @@
 
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "hbook/store.hpp"
 #include "higz/colours.hpp"
 #include "higz/workstations.hpp"
+#include "hplot/box3d.hpp"
 #include "hplot/options.hpp"
 #include "hplot/paint_context.hpp"
 #include "hplot/parameters.hpp"
+#include "hplot/scatter_dots.hpp"
 #include "hplot/zones.hpp"
 
 namespace hplot {
@@ -30,7 +33,14 @@ class Plotter {
   void hplzon(int nx, int ny, int first, std::string_view option);
   // Draws histogram `id` into the next zone (a 2-D one as a scatter plot).
   void hplot(int id, std::string_view option, std::string_view case_option, int number);
-  // Axis titles of the last plot: X right-justified under the X axis, Y
+  // Contour plot of 2-D histogram `id` at `nlevel` levels (2 to 50, else
+  // 20); iflag 0 tells the levels apart by colour, 1 by line type.
+  void hplcon(int id, int nlevel, int iflag);
+  // 2-D histogram `id` as "COL" (colour table), "LEGO", "LEGO1", "LEGO2",
+  // "SURF", "SURF1" .. "SURF4"; par[0], par[1]: theta and phi of the view
+  // (0 or missing: 30).
+  void hpltab(int id, int npar, std::span<const float> par, std::string_view option);
+  // Axis titles of the last plot (along the X and Y axes of a 3-D box): X right-justified under the X axis, Y
   // rotated, right-justified at the top of the Y axis.
   void hplax(std::string_view x_title, std::string_view y_title);
   // A text at page cm (x, y): left-justified on its baseline, size CSIZ.
@@ -52,11 +62,14 @@ class Plotter {
   const hbook::Store& store() const { return store_; }
   higz::Workstations& workstations() { return workstations_; }
   std::ostream& terminal() { return terminal_; }
+  // The generator that places scatter dots: one sequence for the whole run.
+  DotRandom& dot_random() { return dot_random_; }
 
  private:
   void start_picture();
   void error(std::string_view routine, std::string_view text);
   PaintContext context();
+  const hbook::Histogram* two_d_histogram(std::string_view routine, int id);
 
   const hbook::Store& store_;
   higz::Workstations& workstations_;
@@ -66,6 +79,8 @@ class Plotter {
   Options options_;
   Zoning zoning_;
   std::optional<higz::Rect> last_frame_;
+  std::optional<BoxAxisTitlePlaces> box_titles_;  // when the last plot was 3-D
+  DotRandom dot_random_;
 };
 
 }  // namespace hplot

@@ -4,9 +4,10 @@
 
 #include "hbook/histogram.hpp"
 #include "hplot/paint_context.hpp"
+#include "hplot/scatter_dots.hpp"
 
 namespace hplot {
 
-void paint_two_d_default(const PaintContext& context, const hbook::Histogram& histogram);
+void paint_two_d_default(const PaintContext& context, const hbook::Histogram& histogram, DotRandom& random);
 
 }  // namespace hplot

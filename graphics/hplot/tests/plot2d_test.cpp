@@ -1,0 +1,137 @@
+// Colour tables, contours and scatter plots through the plotter, checked on
+// the recording device.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "higz/recording_device.hpp"
+#include "hplot/plotter.hpp"
+
+namespace hplot {
+namespace {
+
+struct Plot2dFixture : ::testing::Test {
+  Plot2dFixture() {
+    store.hlimit(100000);
+    workstations.attach(recording);
+  }
+
+  // Books histogram `id` of nx x ny unit cells and fills cell (i, j) with z[i + nx j].
+  void book(int id, int nx, int ny, const std::vector<float>& z) {
+    store.hbook2(id, " ", nx, 0, static_cast<float>(nx), ny, 0, static_cast<float>(ny), 0);
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) store.hfill(id, i + 0.5f, j + 0.5f, z[static_cast<std::size_t>(i + nx * j)]);
+  }
+  // Page cm back to histogram coordinates of the last plot.
+  higz::Point to_user(higz::Point p, float xhi, float yhi) const {
+    const higz::Rect f = *plotter.last_frame();
+    return {(p.x - f.x0) / f.width() * xhi, (p.y - f.y0) / f.height() * yhi};
+  }
+
+  hbook::Store store;
+  higz::Workstations workstations;
+  higz::RecordingDevice recording;
+  std::ostringstream terminal;
+  Plotter plotter{store, workstations, terminal};
+};
+
+TEST_F(Plot2dFixture, ColourTableFillsEachCellInTheColourOfItsEighth) {
+  book(1, 8, 1, {0, 1, 2, 3, 4, 5, 6, 7});
+  plotter.hpltab(1, 1, std::vector<float>{0}, "COL");
+  const higz::ColourTable table;
+  const int expected[] = {0, 5, 7, 3, 6, 2, 4, 1};
+  std::vector<higz::Polygon> cells;
+  for (const auto& p : recording.all<higz::Polygon>())
+    if (p.points.size() == 4 && p.points[1].x - p.points[0].x < plotter.last_frame()->width() / 2) cells.push_back(p);
+  ASSERT_EQ(cells.size(), 8u);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(cells[i].style.colour, table[expected[i]]) << i;
+    EXPECT_NEAR(to_user(cells[i].points[0], 8, 1).x, i, 1e-9);
+  }
+  EXPECT_EQ(terminal.str(), "");
+}
+
+TEST_F(Plot2dFixture, ContourLinesLieAroundThePeakInGroupColoursOrLineTypes) {
+  book(1, 3, 3, {0, 0, 0, 0, 8, 0, 0, 0, 0});
+  struct Case {
+    int option;
+    bool by_colour;
+  };
+  for (const Case c : {Case{0, true}, Case{1, false}}) {
+    recording.clear();
+    plotter.hplcon(1, 4, c.option);
+    const higz::ColourTable table;
+    std::set<int> distinct;
+    int lines = 0;
+    for (const auto& line : recording.all<higz::Polyline>()) {
+      if (line.points.size() != 2) continue;
+      const higz::Point a = to_user(line.points[0], 3, 3), b = to_user(line.points[1], 3, 3);
+      // Contour pieces: inside the squares between the cell centres, never on the frame.
+      if (a.x <= 0.49 || a.x >= 2.51 || a.y <= 0.49 || a.y >= 2.51) continue;
+      ++lines;
+      EXPECT_GE(b.x, 0.49);
+      EXPECT_LE(b.x, 2.51);
+      if (c.by_colour) {
+        EXPECT_EQ(line.style.type, higz::LineType::solid);
+        for (int g = 1; g <= 4; ++g)
+          if (line.style.colour == table[g]) distinct.insert(g);
+      } else {
+        EXPECT_EQ(line.style.colour, table[1]);
+        distinct.insert(static_cast<int>(line.style.type));
+      }
+    }
+    EXPECT_EQ(lines, 12) << "3 levels in each of the 4 squares";
+    EXPECT_EQ(distinct, (std::set<int>{2, 3, 4})) << "levels 1, 2, 3 of 4 fall in groups 2, 3, 4";
+  }
+}
+
+TEST_F(Plot2dFixture, ScatterDotsFollowTheContentsAndRepeatFromRunToRun) {
+  book(1, 2, 1, {0, 3});
+  plotter.dot_random().reset();
+  plotter.hplot(1, " ", " ", 0);
+  const auto first = recording.all<higz::Markers>();
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(first[0].points.size(), 3u);
+  for (const higz::Point& p : first[0].points) EXPECT_GE(to_user(p, 2, 1).x, 1.0);
+  plotter.dot_random().reset();
+  plotter.hplot(1, " ", " ", 0);
+  EXPECT_EQ(recording.all<higz::Markers>().back().points, first[0].points);
+}
+
+TEST_F(Plot2dFixture, ErrorsAreReportedAndNothingIsDrawn) {
+  store.hbook1(5, " ", 10, 0, 1, 0);
+  book(6, 2, 2, {-1, -2, 0, -3});
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+    const char* message;
+    bool takes_a_zone;
+  };
+  const Case cases[] = {
+      {"unknown", [&] { plotter.hplcon(9, 10, 0); }, " ***** ERROR in HPLCON : Unknown histogram : ID=       9\n", false},
+      {"1-D", [&] { plotter.hpltab(5, 0, {}, "LEGO"); }, " ***** ERROR in HPLTAB : Not a 2-D histogram : ID=       5\n", false},
+      {"option", [&] { plotter.hpltab(6, 0, {}, "BARS"); }, " ***** ERROR in HPLTAB : Unknown option : BARS\n", false},
+      {"log of negatives",
+       [&] {
+         plotter.hplopt("LOGZ", 1);
+         plotter.hpltab(6, 0, {}, "SURF");
+         plotter.hplopt("LINZ", 1);
+       },
+       " ***** ERROR in HPLTAB : Negative logarithmic axis\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    terminal.str("");
+    const int zone = plotter.zoning().current;
+    const std::size_t before = recording.all<higz::Polyline>().size();
+    c.call();
+    EXPECT_EQ(terminal.str(), c.message);
+    EXPECT_EQ(recording.all<higz::Polyline>().size(), before);
+    EXPECT_EQ(plotter.zoning().current != zone, c.takes_a_zone);
+  }
+}
+
+}  // namespace
+}  // namespace hplot
