@@ -4,6 +4,10 @@
 
 namespace higz {
 
+Workstations::Workstations(std::ostream& terminal) : terminal_(terminal) {}
+
+Workstations::~Workstations() { igend(); }
+
 void Workstations::attach(Device& device) {
   if (std::find(active_.begin(), active_.end(), &device) != active_.end()) return;
   active_.push_back(&device);
@@ -55,6 +59,5 @@ void Workstations::update() {
   each([](Device& d) { d.update(); });
 }
 
-void Workstations::igterm() { update(); }
 
 }  // namespace higz

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "higz/recording_device.hpp"
 
 namespace higz {
 namespace {
 
 TEST(Workstations, EveryAttachedDeviceReceivesTheDrawing) {
-  Workstations ws;
+  std::ostringstream terminal;
+  Workstations ws{terminal};
   RecordingDevice a, b;
   ws.set_picture_size(18, 24);
   ws.attach(a);
@@ -29,7 +32,8 @@ TEST(Workstations, EveryAttachedDeviceReceivesTheDrawing) {
 }
 
 TEST(Workstations, DetachedDeviceKeepsItsPicture) {
-  Workstations ws;
+  std::ostringstream terminal;
+  Workstations ws{terminal};
   RecordingDevice a;
   ws.attach(a);
   ws.line({0, 0}, {1, 1}, LineStyle{});

@@ -30,7 +30,7 @@ void Plotter::error(std::string_view routine, std::string_view text) {
   terminal_ << " ***** ERROR in " << routine << " : " << text << '\n' << std::flush;
 }
 
-void Plotter::hplint(int /*workstation_type*/) {
+void Plotter::hplint(int workstation_type) {
   parameters_ = {};
   options_ = {};
   zoning_ = {};
@@ -38,6 +38,7 @@ void Plotter::hplint(int /*workstation_type*/) {
   last_frame_.reset();
   box_titles_.reset();
   workstations_.set_picture_size(parameters_.xsiz, parameters_.ysiz);
+  if (workstation_type > 0) workstations_.open_screen(workstation_type);
 }
 
 void Plotter::hplsiz(float& width, float& height, std::string_view option) {
@@ -137,6 +138,6 @@ void Plotter::hplcom(float x, float y, std::string_view text) {
   workstations_.text({x < 0 ? -x : x, y < 0 ? -y : y}, text, style);
 }
 
-void Plotter::hplend() { workstations_.igterm(); }
+void Plotter::hplend() { workstations_.igend(); }
 
 }  // namespace hplot

@@ -34,7 +34,7 @@ struct OneZone : ::testing::Test {
   static constexpr double x0 = 1.8, y0 = 1.6, width = 14.4, height = 20.8;
   std::ostringstream terminal;
   hbook::Store store{terminal};
-  higz::Workstations workstations;
+  higz::Workstations workstations{terminal};
   higz::RecordingDevice recording;
   Plotter plotter{store, workstations, terminal};
 };

@@ -21,9 +21,9 @@ struct PlotterFixture : ::testing::Test {
     plotter.hplsiz(w, h, " ");
   }
   hbook::Store store;
-  higz::Workstations workstations;
-  higz::RecordingDevice recording;
   std::ostringstream terminal;
+  higz::Workstations workstations{terminal};
+  higz::RecordingDevice recording;
   Plotter plotter{store, workstations, terminal};
 };
 

@@ -24,7 +24,8 @@ class Plotter {
   // Plots the histograms of `store`; library messages go to `terminal`.
   Plotter(const hbook::Store& store, higz::Workstations& workstations, std::ostream& terminal);
 
-  // Resets parameters, options and zones to their defaults.
+  // Resets parameters, options and zones to their defaults; a workstation
+  // type above 0 opens the screen window (line `type` of higz_windows.dat).
   void hplint(int workstation_type);
   // Sets the picture size in cm (option " "), or returns it (option "R").
   void hplsiz(float& width, float& height, std::string_view option);
@@ -46,6 +47,7 @@ class Plotter {
   // A text at page cm (x, y): left-justified on its baseline, size CSIZ.
   // A negative x centres it at |x|; negative x and y right-justify it.
   void hplcom(float x, float y, std::string_view text);
+  // Closes every workstation: the screen and an open metafile.
   void hplend();
 
   // For painters: moves to the next zone (starting a new picture when the

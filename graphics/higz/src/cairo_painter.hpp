@@ -1,0 +1,42 @@
+#pragma once
+// Draws the primitives on a cairo context: the one renderer behind the
+// window, the PostScript page and the PNG pictures.
+
+#include <cairo.h>
+
+#include "higz/primitives.hpp"
+#include "page_mapping.hpp"
+
+namespace higz {
+
+class CairoPainter {
+ public:
+  // `hairline`: the width of the thinnest line in surface units.
+  CairoPainter(cairo_t* cr, PageMapping mapping, double hairline)
+      : cr_(cr), mapping_(mapping), hairline_(hairline) {}
+
+  void draw(const Primitive& primitive);
+  // Paints the whole surface white and lifts any clip.
+  void clear();
+
+  const PageMapping& mapping() const { return mapping_; }
+
+ private:
+  void operator()(const Polyline& p);
+  void operator()(const Polygon& p);
+  void operator()(const Markers& p);
+  void operator()(const Text& p);
+  void operator()(const GouraudQuad& p);
+  void operator()(const Clip& p);
+  void operator()(const Clear&) { clear(); }
+
+  void path(const std::vector<Point>& points, bool close);
+  void hatch(const FillStyle& style);
+  void source(const Colour& c) { cairo_set_source_rgb(cr_, c.r, c.g, c.b); }
+
+  cairo_t* cr_;
+  PageMapping mapping_;
+  double hairline_;
+};
+
+}  // namespace higz

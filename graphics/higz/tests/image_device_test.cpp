@@ -1,0 +1,83 @@
+#include "higz/image_device.hpp"
+
+#include <gtest/gtest.h>
+
+namespace higz {
+namespace {
+
+const Colour white{1, 1, 1}, black{0, 0, 0}, red{1, 0, 0};
+
+int ink(const ImageDevice& d, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) n += d.pixel(x, y) != white;
+  }
+  return n;
+}
+
+void fill_picture(ImageDevice& d, double w, double h, const FillStyle& style) {
+  const Point all[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+  d.polygon(all, style);
+}
+
+TEST(ImageDevice, PictureFillsTheLargestCentredRectangle) {
+  ImageDevice d(600, 600);
+  d.set_picture_size(18, 24);
+  fill_picture(d, 18, 24, {red, Interior::solid, 0});
+  EXPECT_EQ(d.pixel(74, 300), white);
+  EXPECT_EQ(d.pixel(76, 300), red);
+  EXPECT_EQ(d.pixel(523, 300), red);
+  EXPECT_EQ(d.pixel(526, 300), white);
+  EXPECT_EQ(d.pixel(300, 0), red);
+  EXPECT_EQ(d.pixel(300, 599), red);
+}
+
+TEST(ImageDevice, HatchDrawsLinesOfItsAngle) {
+  // 354: lines 2.25 mm apart rising at 45 degrees; 190: horizontal and
+  // vertical lines 0.75 mm apart.
+  ImageDevice d(400, 400);
+  d.set_picture_size(4, 4);  // 100 px per cm
+  fill_picture(d, 4, 4, {black, Interior::hatch, 354});
+  const int sparse = ink(d, 0, 0, 400, 400);
+  EXPECT_GT(sparse, 400 * 400 / 30);
+  EXPECT_LT(sparse, 400 * 400 / 4);
+  // Along a 45-degree line rising to the right the pixels repeat.
+  auto dark = [&](int x, int y) { return d.pixel(x, y).r < 0.5; };
+  int dark_pixels = 0;
+  for (int x = 100; x < 130; ++x) {
+    EXPECT_EQ(dark(x, 300), dark(x + 50, 250)) << x;
+    dark_pixels += dark(x, 300);
+  }
+  EXPECT_GT(dark_pixels, 0);
+  d.clear();
+  fill_picture(d, 4, 4, {black, Interior::hatch, 190});
+  EXPECT_GT(ink(d, 0, 0, 400, 400), 2 * sparse);
+}
+
+TEST(ImageDevice, TextsAndEscapesLeaveInk) {
+  ImageDevice d(400, 400);
+  d.set_picture_size(20, 20);
+  d.text({1, 10}, "[b", TextStyle{black, 1.0, 0, HAlign::left, VAlign::baseline});
+  const int beta = ink(d, 0, 0, 400, 400);
+  EXPECT_GT(beta, 20);
+  // The glyph stands on the baseline at y = 10 cm (row 200) and starts at x = 1 cm.
+  EXPECT_GT(ink(d, 15, 170, 60, 201), beta / 2);
+  d.clear();
+  d.text({10, 10}, "x^,!", TextStyle{black, 1.0, 0, HAlign::right, VAlign::baseline});
+  EXPECT_EQ(ink(d, 201, 0, 400, 400), 0);  // right-justified at x = 10 cm
+  EXPECT_GT(ink(d, 150, 150, 200, 200), 0);  // raised comma above the baseline
+}
+
+TEST(ImageDevice, ResizeDrawsThePictureAgain) {
+  ImageDevice d(100, 100);
+  d.set_picture_size(10, 10);
+  fill_picture(d, 10, 10, {red, Interior::solid, 0});
+  d.resize(300, 200);
+  EXPECT_EQ(d.pixel(150, 100), red);
+  EXPECT_EQ(d.pixel(10, 100), white);
+  d.resize_blank(300, 200);
+  EXPECT_EQ(d.pixel(150, 100), white);
+}
+
+}  // namespace
+}  // namespace higz

@@ -1,0 +1,131 @@
+#include "higz/postscript_device.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "higz/workstations.hpp"
+#include "picture_support.hpp"
+
+namespace higz {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Metafile : ::testing::Test {
+  Metafile() {
+    dir = fs::temp_directory_path() /
+          ("higz_ps_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  ~Metafile() override { fs::remove_all(dir); }
+  fs::path dir;
+  std::ostringstream terminal;
+};
+
+constexpr double cm = 72 / 2.54;  // pixels at 72 dpi
+
+// A filled square of 2 cm at (1, 20) cm on an 18 x 24 cm picture, centred on A4.
+void draw_square(Device& d) {
+  const Point square[] = {{1, 20}, {3, 20}, {3, 22}, {1, 22}};
+  d.polygon(square, FillStyle{{1, 0, 0}, Interior::solid, 0});
+}
+
+TEST_F(Metafile, OnePageWithThePictureCentredAtTrueSize) {
+  const fs::path ps = dir / "hist.ps";
+  {
+    std::ofstream file(ps);
+    Workstations ws(terminal);
+    ws.set_picture_size(18, 24);
+    ws.igmeta(file, -111);
+    ws.clear();
+    draw_square(ws);
+    ws.igterm();
+    ws.igmeta(999, 0);
+  }
+  std::ifstream in(ps);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_EQ(text.rfind("%!PS", 0), 0u);
+  EXPECT_NE(text.find("%%EOF"), std::string::npos);
+
+  const auto pages = testing::render_postscript(ps, dir / "page");
+  ASSERT_EQ(pages.size(), 1u);
+  const auto page = testing::load_png(pages[0]);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->width, 595);
+  EXPECT_EQ(page->height, 842);
+  // The picture's lower left corner lies at (42.5, 842 - 80.8) px.
+  const double left = (595.28 - 18 * cm) / 2, bottom = 841.89 - (841.89 - 24 * cm) / 2;
+  const int x0 = static_cast<int>(left + 1 * cm), x1 = static_cast<int>(left + 3 * cm);
+  const int y0 = static_cast<int>(bottom - 22 * cm), y1 = static_cast<int>(bottom - 20 * cm);
+  const int inside = (x1 - x0 - 4) * (y1 - y0 - 4);
+  EXPECT_EQ(page->ink(x0 + 2, y0 + 2, x1 - 2, y1 - 2), inside);
+  EXPECT_EQ(page->ink(), page->ink(x0 - 2, y0 - 2, x1 + 2, y1 + 2));
+  EXPECT_EQ(page->at((x0 + x1) / 2, (y0 + y1) / 2), (Colour{1, 0, 0}));
+}
+
+TEST_F(Metafile, AClearAfterDrawingStartsANewPage) {
+  const fs::path ps = dir / "two.ps";
+  {
+    std::ofstream file(ps);
+    PostscriptDevice device(file);
+    device.clear();  // nothing drawn yet: no empty first page
+    draw_square(device);
+    device.clear();
+    draw_square(device);
+  }
+  EXPECT_EQ(testing::render_postscript(ps, dir / "page").size(), 2u);
+}
+
+TEST_F(Metafile, LargePictureIsShrunkToTheUsableArea) {
+  const fs::path ps = dir / "large.ps";
+  {
+    std::ofstream file(ps);
+    PostscriptDevice device(file);
+    device.set_picture_size(40, 40);
+    const Point all[] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+    device.polygon(all, FillStyle{{0, 0, 0}, Interior::solid, 0});
+  }
+  const auto pages = testing::render_postscript(ps, dir / "page");
+  ASSERT_EQ(pages.size(), 1u);
+  const auto page = testing::load_png(pages[0]);
+  ASSERT_TRUE(page);
+  // 19.6 cm square, centred.
+  const int side = static_cast<int>(19.6 * cm);
+  EXPECT_NEAR(page->ink(), side * side, 4 * side);
+  EXPECT_EQ(page->ink(0, 0, 595, 842 / 2 - side / 2 - 2), 0);
+}
+
+TEST_F(Metafile, WithoutADisplayOneWarningAndTheMetafileAlone) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display ? display : "";
+  ::unsetenv("DISPLAY");
+  const fs::path ps = dir / "alone.ps";
+  {
+    std::ofstream file(ps);
+    Workstations ws(terminal);
+    ws.open_screen(1);
+    ws.igset("2BUF", 11);
+    int x, y, w, h;
+    ws.ixgetge(ws.ixgetwi(1), x, y, w, h);
+    ws.ixrscwi(ws.ixgetwi(1), 552, 737);
+    ws.ixclrwi();
+    ws.igmeta(file, -111);
+    draw_square(ws);
+    ws.igterm();
+    ws.igmeta(999, 0);
+  }
+  if (display) ::setenv("DISPLAY", saved.c_str(), 1);
+  const std::string warning = terminal.str();
+  EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
+  EXPECT_NE(warning.find("WARNING"), std::string::npos);
+  const auto pages = testing::render_postscript(ps, dir / "page");
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_GT(testing::load_png(pages[0])->ink(), 0);
+}
+
+}  // namespace
+}  // namespace higz
