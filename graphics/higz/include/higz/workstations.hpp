@@ -2,7 +2,7 @@
 // The open workstations. Everything drawn here goes to each active one: the
 // screen window, the PostScript metafile and any device attached (tests).
 
-#include <iosfwd>
+#include <iostream>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -16,7 +16,7 @@ namespace higz {
 class Workstations : public Device {
  public:
   // Messages go to `terminal`.
-  explicit Workstations(std::ostream& terminal);
+  explicit Workstations(std::ostream& terminal = std::cout);
   ~Workstations() override;
 
   // Opens the screen window of workstation type `type` as line `type` of
