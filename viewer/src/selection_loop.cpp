@@ -86,16 +86,16 @@ class SelectionLoop {
   std::int32_t ask_number() {
     for (;;) {
       out() << "Next entry: Add 1000 to toggle hist statistics on/off\n";
-      fieldio::FieldReader fields(
-          terminal_.ask("Enter Histogram_number [neg -> clear screen] (D =" + fieldio::integer(idef_, 3) + ") "));
-      if (const auto answer = fields.integer(5)) return *answer;
+      const std::string line =
+          terminal_.ask("Enter Histogram_number [neg -> clear screen] (D =" + fieldio::integer(idef_, 3) + ") ");
+      if (const auto answer = fieldio::FieldReader(line).integer(5)) return *answer;
     }
   }
 
   void ask_scale() {
-    fieldio::FieldReader fields(
-        terminal_.ask("Enter LIN or LOG for type of vertical scaling (D = " + fieldio::text(scltyp_, 3) + ") "));
-    std::string answer = fields.text(3, 3);
+    const std::string line =
+        terminal_.ask("Enter LIN or LOG for type of vertical scaling (D = " + fieldio::text(scltyp_, 3) + ") ");
+    std::string answer = fieldio::FieldReader(line).text(3, 3);
     toupper(answer);
     if (answer == "LIN") scltyp_ = "lin";
     if (answer == "LOG") scltyp_ = "log";
@@ -193,9 +193,9 @@ class SelectionLoop {
   }
 
   void plot_two_dimensional(const Selection& s) {
-    fieldio::FieldReader fields(terminal_.ask("Enter C1, C2, CC, CS, L, L1, L2, S, S1, S2, S3, S4 (D = " +
-                                              fieldio::text(typ_, 2) + ") "));
-    std::string answer = fields.text(3, 3);
+    const std::string line =
+        terminal_.ask("Enter C1, C2, CC, CS, L, L1, L2, S, S1, S2, S3, S4 (D = " + fieldio::text(typ_, 2) + ") ");
+    std::string answer = fieldio::FieldReader(line).text(3, 3);
     toupper(std::span<char>(answer).first(2));
     if (answer != "   ") typ_ = answer.substr(0, 2);
     gettit(typ_, title_);

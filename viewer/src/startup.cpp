@@ -52,7 +52,8 @@ ColourAnswer ask_colour_triple(fieldio::Terminal& terminal, std::string_view lin
     std::string text(prompt);
     text += "(D=" + fieldio::integer(defaults[0], 1) + "," + fieldio::integer(defaults[1], 1) + "," +
             fieldio::integer(defaults[2], 1) + ") ";
-    fieldio::FieldReader fields(terminal.ask(text));
+    const std::string line = terminal.ask(text);
+    fieldio::FieldReader fields(line);
     ColourAnswer answer{};
     bool readable = true;
     for (std::int32_t& index : answer) {

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the data-file fuzz target with clang's libFuzzer and AddressSanitizer
+# and runs it for the given number of seconds (default 300). Needs clang
+# (apt-get install clang). Seeds: the example file and a copy whose triple
+# block is made of empty lines, which keeps mutations fast.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+seconds=${1:-300}
+work=${FUZZ_WORK:-$root/build-fuzz}
+mkdir -p "$work/corpus" "$work/artifacts"
+
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -ffp-contract=off \
+  -I"$root/viewer/include" -I"$root/fieldio/include" \
+  "$here/data_file_fuzz.cpp" "$root"/viewer/src/*.cpp "$root"/fieldio/src/*.cpp \
+  -o "$work/data_file_fuzz"
+
+example=$root/examples/FOR050.DAT
+cp "$example" "$work/corpus/example"
+read -r nent _ nplot _ < <(head -n 1 "$example" | awk '{print substr($0,1,10), substr($0,11,10), substr($0,21,10), substr($0,31,10)}')
+total=$(wc -l < "$example")
+last=$((total - 4 - nent - nplot))
+awk -v first=$((last - 2999)) -v last="$last" 'NR >= first && NR <= last { print ""; next } { print }' \
+  "$example" > "$work/corpus/short-triples"
+
+cd "$work"
+./data_file_fuzz -max_total_time="$seconds" -max_len=600000 -artifact_prefix=artifacts/ corpus
