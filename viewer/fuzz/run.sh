@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the data-file fuzz target with clang's libFuzzer and AddressSanitizer
-# and runs it for the given number of seconds (default 300). Needs clang
-# (apt-get install clang). Seeds: the example file and a copy whose triple
+# and runs it for the given number of seconds (default 300); installs clang
+# when it is missing. Seeds: the example file and a copy whose triple
 # block is made of empty lines, which keeps mutations fast.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -9,6 +9,13 @@ root=$(cd "$here/../.." && pwd)
 seconds=${1:-300}
 work=${FUZZ_WORK:-$root/build-fuzz}
 mkdir -p "$work/corpus" "$work/artifacts"
+
+if ! command -v clang++ >/dev/null; then
+  sudo=()
+  ((EUID == 0)) || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends clang
+fi
 
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -ffp-contract=off \
   -I"$root/viewer/include" -I"$root/fieldio/include" \
