@@ -67,11 +67,15 @@ void draw_text(cairo_t* cr, const PageMapping& mapping, const Text& text) {
   cairo_set_source_rgb(cr, c.r, c.g, c.b);
   cairo_translate(cr, mapping.x(text.anchor.x), mapping.y(text.anchor.y));
   cairo_rotate(cr, -text.style.angle * std::numbers::pi / 180);
+  // Glyph outlines rather than font text: the letters print as drawn, and
+  // small sizes lose no strokes to font hinting.
+  cairo_new_path(cr);
   for (const PlacedRun& p : placed) {
     cairo_set_font_size(cr, p.size);
     cairo_move_to(cr, dx + p.x, dy - level_raise(p.run->level) * height);
-    cairo_show_text(cr, p.run->text.c_str());
+    cairo_text_path(cr, p.run->text.c_str());
   }
+  cairo_fill(cr);
   cairo_restore(cr);
 }
 

@@ -6,7 +6,11 @@ namespace higz {
 
 Workstations::Workstations(std::ostream& terminal) : terminal_(terminal) {}
 
-Workstations::~Workstations() { igend(); }
+Workstations::~Workstations() {
+  // Attached devices may be gone by now: finish only the workstations owned here.
+  active_.clear();
+  if (metafile_) metafile_->finish();
+}
 
 void Workstations::attach(Device& device) {
   if (std::find(active_.begin(), active_.end(), &device) != active_.end()) return;
