@@ -55,8 +55,11 @@ void CairoPainter::operator()(const Polygon& p) {
   if (p.points.size() < 3) return;
   path(p.points, true);
   if (p.style.interior == Interior::solid) {
+    // Whole pixels: no seams between neighbouring filled cells on screen.
     source(p.style.colour);
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
     cairo_fill(cr_);
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
     return;
   }
   hatch(p.style);

@@ -44,6 +44,12 @@ void draw_text(cairo_t* cr, const PageMapping& mapping, const Text& text) {
 
   cairo_save(cr);
   cairo_select_font_face(cr, font_family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  // The same widths on every device: no metrics rounded to its pixels.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
   std::vector<PlacedRun> placed;
   double pen = 0;
   double last_width = 0;
@@ -67,15 +73,11 @@ void draw_text(cairo_t* cr, const PageMapping& mapping, const Text& text) {
   cairo_set_source_rgb(cr, c.r, c.g, c.b);
   cairo_translate(cr, mapping.x(text.anchor.x), mapping.y(text.anchor.y));
   cairo_rotate(cr, -text.style.angle * std::numbers::pi / 180);
-  // Glyph outlines rather than font text: the letters print as drawn, and
-  // small sizes lose no strokes to font hinting.
-  cairo_new_path(cr);
   for (const PlacedRun& p : placed) {
     cairo_set_font_size(cr, p.size);
     cairo_move_to(cr, dx + p.x, dy - level_raise(p.run->level) * height);
-    cairo_text_path(cr, p.run->text.c_str());
+    cairo_show_text(cr, p.run->text.c_str());
   }
-  cairo_fill(cr);
   cairo_restore(cr);
 }
 
