@@ -5,21 +5,39 @@ namespace hplot {
 HiddenLinePen::HiddenLinePen(higz::Device& device, const higz::Rect& frame)
     : device_(device), horizon_(frame.x0, frame.x1) {}
 
-void HiddenLinePen::face(std::span<const PagePoint> outline, const higz::LineStyle& style) {
+bool HiddenLinePen::face(std::span<const PagePoint> outline, const higz::LineStyle& style, bool keep_outline) {
+  // A face whose whole outline lies within the horizons is covered inside too.
   const std::size_t n = outline.size();
   for (std::size_t k = 0; k < n; ++k) horizon_.clip(outline[k], outline[(k + 1) % n], pieces_);
-  draw_pieces(style);
+  const bool shows = !pieces_.empty();
+  if (keep_outline) {
+    keep(style);
+  } else {
+    pieces_.clear();
+  }
   for (std::size_t k = 0; k < n; ++k) horizon_.merge(outline[k], outline[(k + 1) % n]);
+  return shows;
 }
 
 void HiddenLinePen::line(PagePoint a, PagePoint b, const higz::LineStyle& style) {
   horizon_.clip(a, b, pieces_);
-  draw_pieces(style);
+  keep(style);
 }
 
-void HiddenLinePen::draw_pieces(const higz::LineStyle& style) {
-  for (const Segment& s : pieces_) device_.line(s.a, s.b, style);
+void HiddenLinePen::keep(const higz::LineStyle& style) {
+  for (const Segment& s : pieces_) {
+    if (!kept_.empty() && kept_.back().style == style && kept_.back().points.back() == s.a) {
+      kept_.back().points.push_back(s.b);
+    } else {
+      kept_.push_back({{s.a, s.b}, style});
+    }
+  }
   pieces_.clear();
+}
+
+void HiddenLinePen::flush() {
+  for (const higz::Polyline& p : kept_) device_.polyline(p.points, p.style);
+  kept_.clear();
 }
 
 }  // namespace hplot

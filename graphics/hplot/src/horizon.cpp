@@ -90,7 +90,6 @@ int Horizon::last_node_at_or_before(double x) const {
 }
 
 double Horizon::value_at(const std::vector<double>& nodes, double x) const {
-  if (nodes_ < 2) return nodes[0];
   const double pos = std::clamp((x - x_min_) / step_, 0.0, static_cast<double>(nodes_ - 1));
   const int k = std::min(static_cast<int>(pos), nodes_ - 2);
   return lerp(nodes[static_cast<std::size_t>(k)], nodes[static_cast<std::size_t>(k) + 1],
@@ -98,7 +97,14 @@ double Horizon::value_at(const std::vector<double>& nodes, double x) const {
 }
 
 void Horizon::clip(PagePoint a, PagePoint b, std::vector<Segment>& out) const {
-  if (a.x > b.x) std::swap(a, b);
+  const std::size_t first_piece = out.size();
+  if (a.x > b.x) {
+    // Clip left to right, then give the pieces back in the line's direction.
+    clip(b, a, out);
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first_piece), out.end());
+    for (auto it = out.begin() + static_cast<std::ptrdiff_t>(first_piece); it != out.end(); ++it) std::swap(it->a, it->b);
+    return;
+  }
   PieceSink sink(out);
   if (b.x - a.x < 1e-5) {
     // A vertical line: visible above the upper and below the lower horizon.
@@ -106,35 +112,59 @@ void Horizon::clip(PagePoint a, PagePoint b, std::vector<Segment>& out) const {
     const double hi = std::max(a.y, b.y);
     const Interval above{std::max(lo, upper_at(a.x) + kTolerance), hi};
     const Interval below{lo, std::min(hi, lower_at(a.x) - kTolerance)};
-    for (const Interval& piece : united(above, below)) {
+    // Pieces from a towards b, ending exactly on a and b where they reach them.
+    auto point = [&](double y) { return y == a.y ? a : (y == b.y ? b : PagePoint{a.x, y}); };
+    const Pieces pieces = united(above, below);
+    const bool upward = a.y <= b.y;
+    for (int k = 0; k < pieces.count; ++k) {
+      const Interval& piece = pieces.piece[upward ? k : pieces.count - 1 - k];
       sink.gap();
-      sink.add({a.x, piece.from}, {a.x, piece.to});
+      if (upward) {
+        sink.add(point(piece.from), point(piece.to));
+      } else {
+        sink.add(point(piece.to), point(piece.from));
+      }
     }
     return;
   }
   // Walk the slices the line crosses; inside each one the line and both
   // horizons are straight, so the line is above the upper (below the lower)
   // horizon on one sub-interval at most, ending where they cross.
+  const double slope = (b.y - a.y) / (b.x - a.x);
+  auto y_at = [&](double x) { return a.y + (x - a.x) * slope; };
+  int k = std::clamp(static_cast<int>(std::floor((a.x - x_min_) / step_)), 0, nodes_ - 2);
   double x = a.x;
-  int next = first_node_at_or_after(a.x);
   while (x < b.x) {
-    const double x_end = next < nodes_ ? std::min(node_x(next), b.x) : b.x;
-    ++next;
-    if (x_end <= x) continue;
-    const double y0 = line_y(a, b, x);
-    const double y1 = line_y(a, b, x_end);
-    const Interval above = positive_part(x, x_end, y0 - (upper_at(x) + kTolerance),
-                                         y1 - (upper_at(x_end) + kTolerance));
-    const Interval below = positive_part(x, x_end, (lower_at(x) - kTolerance) - y0,
-                                         (lower_at(x_end) - kTolerance) - y1);
-    bool reaches_end = false;
-    for (const Interval& piece : united(above, below)) {
-      if (piece.from > x) sink.gap();
-      sink.add({piece.from, line_y(a, b, piece.from)}, {piece.to, line_y(a, b, piece.to)});
-      reaches_end = piece.to >= x_end;
+    const bool last_slice = k >= nodes_ - 2;
+    const double x_end = last_slice ? b.x : std::min(node_x(k + 1), b.x);
+    if (x_end > x) {
+      const double left = node_x(k);
+      const double f0 = std::clamp((x - left) / step_, 0.0, 1.0);
+      const double f1 = std::clamp((x_end - left) / step_, 0.0, 1.0);
+      const std::size_t n0 = static_cast<std::size_t>(k);
+      const std::size_t n1 = n0 + 1;
+      const double y0 = y_at(x), y1 = y_at(x_end);
+      // Above the upper horizon where d > 0, below the lower one where e > 0.
+      const double d0 = y0 - (lerp(upper_[n0], upper_[n1], f0) + kTolerance);
+      const double d1 = y1 - (lerp(upper_[n0], upper_[n1], f1) + kTolerance);
+      const double e0 = (lerp(lower_[n0], lower_[n1], f0) - kTolerance) - y0;
+      const double e1 = (lerp(lower_[n0], lower_[n1], f1) - kTolerance) - y1;
+      bool reaches_end = false;
+      if ((d0 > 0 && d1 > 0) || (e0 > 0 && e1 > 0)) {
+        sink.add({x, x == a.x ? a.y : y0}, {x_end, x_end == b.x ? b.y : y1});
+        reaches_end = true;
+      } else if (d0 > 0 || d1 > 0 || e0 > 0 || e1 > 0) {
+        for (const Interval& piece : united(positive_part(x, x_end, d0, d1), positive_part(x, x_end, e0, e1))) {
+          if (piece.from > x) sink.gap();
+          sink.add({piece.from, piece.from == a.x ? a.y : y_at(piece.from)},
+                   {piece.to, piece.to == b.x ? b.y : y_at(piece.to)});
+          reaches_end = piece.to >= x_end;
+        }
+      }
+      if (!reaches_end) sink.gap();
     }
-    if (!reaches_end) sink.gap();
     x = x_end;
+    ++k;
   }
 }
 

@@ -37,33 +37,39 @@ void draw_lego_lines(const PaintContext& context, const View3d& view, const Cell
 }
 
 void paint_lego_faces(const PaintContext& context, const View3d& view, const CellGrid& grid,
-                      Plot3dStyle style) {
+                      Plot3dStyle style, HiddenLinePen& pen) {
   const higz::LineStyle outline{context.colours[1], higz::LineType::solid, 1};
-  const higz::Colour base = shading_base(context);
-  const int bands = static_cast<int>(kLevelColours.size());
+  struct Shown {
+    LegoFaceCorners face;
+    std::array<PagePoint, 4> corners;
+  };
+  std::vector<Shown> shown;
   std::vector<LegoFaceCorners> faces;
-  std::vector<ValuedPoint> polygon;
-  std::vector<PagePoint> points;
-  for_each_cell_back_to_front(view, grid.nx, grid.ny, [&](int i, int j) {
+  for_each_cell_front_to_back(view, grid.nx, grid.ny, [&](int i, int j) {
     faces.clear();
     lego_faces(view, grid, i, j, faces);
     for (const LegoFaceCorners& face : faces) {
       const std::array<PagePoint, 4> corners = projected(view, face.corners);
-      if (style == Plot3dStyle::lego1) {
-        context.device.polygon(corners, {lego_shade(base, face.kind), higz::Interior::solid, 0});
-      } else {
-        polygon.clear();
-        for (int k = 0; k < 4; ++k) polygon.push_back({corners[k], face.corners[k].z});
-        for_each_band_piece(polygon, grid.zlo, grid.zhi, bands, [&](const std::vector<ValuedPoint>& piece, int band) {
-          points.clear();
-          for (const ValuedPoint& p : piece) points.push_back(p.at);
-          context.device.polygon(points, {context.colours[kLevelColours[band]], higz::Interior::solid, 0});
-        });
-      }
-      const PagePoint closed[] = {corners[0], corners[1], corners[2], corners[3], corners[0]};
-      context.device.polyline(closed, outline);
+      if (pen.face(corners, outline)) shown.push_back({face, corners});
     }
   });
+  const higz::Colour base = shading_base(context);
+  const int bands = static_cast<int>(kLevelColours.size());
+  std::vector<ValuedPoint> polygon;
+  std::vector<PagePoint> points;
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+    if (style == Plot3dStyle::lego1) {
+      context.device.polygon(it->corners, {lego_shade(base, it->face.kind), higz::Interior::solid, 0});
+      continue;
+    }
+    polygon.clear();
+    for (int k = 0; k < 4; ++k) polygon.push_back({it->corners[k], it->face.corners[k].z});
+    for_each_band_piece(polygon, grid.zlo, grid.zhi, bands, [&](const std::vector<ValuedPoint>& piece, int band) {
+      points.clear();
+      for (const ValuedPoint& p : piece) points.push_back(p.at);
+      context.device.polygon(points, {context.colours[kLevelColours[band]], higz::Interior::solid, 0});
+    });
+  }
 }
 
 }  // namespace hplot

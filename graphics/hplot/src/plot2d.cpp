@@ -1,10 +1,12 @@
 #include "hplot/plot2d.hpp"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "hplot/area_look.hpp"
 #include "hplot/axes.hpp"
+#include "hplot/cell_runs.hpp"
 #include "hplot/contour_trace.hpp"
 #include "hplot/shading.hpp"
 
@@ -36,15 +38,18 @@ void paint_colour_table(const PaintContext& context, const CellGrid& grid) {
   fill_frame(context);
   const FrameTransform to_page = transform_of(context, grid);
   const int bands = static_cast<int>(kColourTableBands.size());
-  for (int j = 0; j < grid.ny; ++j) {
-    for (int i = 0; i < grid.nx; ++i) {
-      const int band = band_of(grid.at(i, j), grid.zlo, grid.zhi, bands);
-      const double x0 = to_page.x(grid.x_edge(i)), x1 = to_page.x(grid.x_edge(i + 1));
-      const double y0 = to_page.y(grid.y_edge(j)), y1 = to_page.y(grid.y_edge(j + 1));
-      const std::array<higz::Point, 4> cell{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
-      context.device.polygon(cell, {context.colours[kColourTableBands[band]], higz::Interior::solid, 0});
-    }
-  }
+  auto band = [&](int i, int j) { return band_of(grid.at(i, j), grid.zlo, grid.zhi, bands); };
+  // Rows bottom up, runs left to right; each run reaches one cell into the
+  // next run and one row up, which are painted later: shared edges then
+  // never let the frame colour shine through.
+  for_each_row_run(grid.nx, grid.ny, band, [&](int first, int last, int j, int b) {
+    const double x0 = to_page.x(grid.x_edge(first));
+    const double x1 = to_page.x(grid.x_edge(std::min(last + 2, grid.nx)));
+    const double y0 = to_page.y(grid.y_edge(j));
+    const double y1 = to_page.y(grid.y_edge(std::min(j + 2, grid.ny)));
+    const std::array<higz::Point, 4> run{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
+    context.device.polygon(run, {context.colours[kColourTableBands[b]], higz::Interior::solid, 0});
+  });
   finish_frame(context, grid);
 }
 
@@ -52,12 +57,15 @@ void paint_contours(const PaintContext& context, const CellGrid& grid, int level
   fill_frame(context);
   const FrameTransform to_page = transform_of(context, grid);
   const higz::Colour own = context.colours[colour_index(context.parameters.hcol)];
-  for (const ContourSegment& s : trace_contours(grid, levels)) {
-    const int group = contour_group(s.level, levels);
+  std::vector<higz::Point> points;
+  for (const ContourLine& line : join_contours(trace_contours(grid, levels))) {
+    const int group = contour_group(line.level, levels);
     higz::LineStyle style{own, higz::LineType::solid, 1};
     if (option == 0) style.colour = context.colours[group];
     if (option == 1) style.type = contour_line_type(group);
-    context.device.line(to_page(s.x0, s.y0), to_page(s.x1, s.y1), style);
+    points.clear();
+    for (std::size_t k = 0; k + 1 < line.xy.size(); k += 2) points.push_back(to_page(line.xy[k], line.xy[k + 1]));
+    context.device.polyline(points, style);
   }
   finish_frame(context, grid);
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "hplot/band_clip.hpp"
+#include "hplot/cell_runs.hpp"
 #include "hplot/hidden_line_pen.hpp"
 #include "hplot/plot3d.hpp"
 #include "hplot/shading.hpp"
@@ -54,21 +55,40 @@ void draw_surface_lines(const PaintContext& context, const View3d& view, const C
 }
 
 void paint_surface_bands(const PaintContext& context, const View3d& view, const CellGrid& grid,
-                         Plot3dStyle style) {
+                         Plot3dStyle style, HiddenLinePen& pen) {
   const higz::LineStyle outline{context.colours[1], higz::LineType::solid, 1};
-  for_each_cell_back_to_front(view, quads_x(grid), quads_y(grid), [&](int a, int b) {
+  std::vector<std::array<int, 2>> shown;
+  for_each_cell_front_to_back(view, quads_x(grid), quads_y(grid), [&](int a, int b) {
     const std::array<Point3, 4> q = quad(grid, a, b);
-    fill_in_bands(context, view, grid, q, heights(q));
-    if (style == Plot3dStyle::surf1) {
-      const PagePoint closed[] = {view.at(q[0]), view.at(q[1]), view.at(q[2]), view.at(q[3]), view.at(q[0])};
-      context.device.polyline(closed, outline);
-    }
+    const PagePoint corners[] = {view.at(q[0]), view.at(q[1]), view.at(q[2]), view.at(q[3])};
+    if (pen.face(corners, outline, style == Plot3dStyle::surf1)) shown.push_back({a, b});
   });
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+    const std::array<Point3, 4> q = quad(grid, (*it)[0], (*it)[1]);
+    fill_in_bands(context, view, grid, q, heights(q));
+  }
 }
 
 void paint_top_plane_contour(const PaintContext& context, const View3d& view, const CellGrid& grid) {
-  for_each_cell_back_to_front(view, quads_x(grid), quads_y(grid), [&](int a, int b) {
-    fill_in_bands(context, view, grid, quad(grid, a, b, true), heights(quad(grid, a, b)));
+  // The plane is flat: neighbouring quads of a row that lie in one band are
+  // filled as one.
+  const int bands = static_cast<int>(kLevelColours.size());
+  auto single_band = [&](int a, int b) {
+    const std::array<float, 4> z = heights(quad(grid, a, b));
+    const int band = band_of(z[0], grid.zlo, grid.zhi, bands);
+    for (float v : z)
+      if (band_of(v, grid.zlo, grid.zhi, bands) != band) return -1;
+    return band;
+  };
+  for_each_row_run(quads_x(grid), quads_y(grid), single_band,
+                                 [&](int a_first, int a_last, int b, int band) {
+    if (band < 0) {
+      fill_in_bands(context, view, grid, quad(grid, a_first, b, true), heights(quad(grid, a_first, b)));
+      return;
+    }
+    const std::array<Point3, 4> first = quad(grid, a_first, b, true), last = quad(grid, a_last, b, true);
+    const std::array<PagePoint, 4> run{view.at(first[0]), view.at(last[1]), view.at(last[2]), view.at(first[3])};
+    context.device.polygon(run, {context.colours[kLevelColours[band]], higz::Interior::solid, 0});
   });
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "fieldio/float_math.hpp"
-#include "hplot/area_look.hpp"
+#include "hplot/hidden_line_pen.hpp"
 #include "hplot/plot3d.hpp"
 #include "hplot/shading.hpp"
 
@@ -45,7 +45,8 @@ Vec3 to_view(const View3d& view, Vec3 n) {
 
 }  // namespace
 
-void paint_surface_shaded(const PaintContext& context, const View3d& view, const CellGrid& grid) {
+void paint_surface_shaded(const PaintContext& context, const View3d& view, const CellGrid& grid,
+                          HiddenLinePen& pen) {
   const int qx = grid.nodes_x() - 1, qy = grid.nodes_y() - 1;
   std::vector<Vec3> normals(static_cast<std::size_t>(qx * qy));
   for (int b = 0; b < qy; ++b)
@@ -66,19 +67,26 @@ void paint_surface_shaded(const PaintContext& context, const View3d& view, const
       light[static_cast<std::size_t>(na + grid.nodes_x() * nb)] = surface_light(v.x, v.y, v.z);
     }
   }
+  // Only the quads that show are painted, back to front.
+  std::vector<std::array<int, 2>> shown;
+  for_each_cell_front_to_back(view, qx, qy, [&](int a, int b) {
+    const PagePoint corners[] = {view.at(node(grid, a, b)), view.at(node(grid, a + 1, b)),
+                                 view.at(node(grid, a + 1, b + 1)), view.at(node(grid, a, b + 1))};
+    if (pen.face(corners, {}, false)) shown.push_back({a, b});
+  });
   const higz::Colour base = histogram_colour(context);
-  for_each_cell_back_to_front(view, qx, qy, [&](int a, int b) {
-    const int da[] = {0, 1, 1, 0};
-    const int db[] = {0, 0, 1, 1};
+  const int da[] = {0, 1, 1, 0};
+  const int db[] = {0, 0, 1, 1};
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
     std::array<higz::Point, 4> corners{};
     std::array<higz::Colour, 4> colours{};
     for (int k = 0; k < 4; ++k) {
-      const int na = a + da[k], nb = b + db[k];
+      const int na = (*it)[0] + da[k], nb = (*it)[1] + db[k];
       corners[k] = view.at(node(grid, na, nb));
       colours[k] = surface_smooth_colour(base, light[static_cast<std::size_t>(na + grid.nodes_x() * nb)]);
     }
     context.device.gouraud_quad(corners, colours);
-  });
+  }
 }
 
 }  // namespace hplot

@@ -66,13 +66,17 @@ TEST_F(Plot2dFixture, ContourLinesLieAroundThePeakInGroupColoursOrLineTypes) {
     std::set<int> distinct;
     int lines = 0;
     for (const auto& line : recording.all<higz::Polyline>()) {
-      if (line.points.size() != 2) continue;
-      const higz::Point a = to_user(line.points[0], 3, 3), b = to_user(line.points[1], 3, 3);
-      // Contour pieces: inside the squares between the cell centres, never on the frame.
-      if (a.x <= 0.49 || a.x >= 2.51 || a.y <= 0.49 || a.y >= 2.51) continue;
+      // Contour lines lie between the cell centres, never on the frame.
+      bool inside = true;
+      for (const higz::Point& p : line.points) {
+        const higz::Point u = to_user(p, 3, 3);
+        inside = inside && u.x > 0.49 && u.x < 2.51 && u.y > 0.49 && u.y < 2.51;
+      }
+      if (!inside) continue;
       ++lines;
-      EXPECT_GE(b.x, 0.49);
-      EXPECT_LE(b.x, 2.51);
+      // One closed ring per level through the four squares around the peak.
+      EXPECT_EQ(line.points.size(), 5u);
+      EXPECT_EQ(line.points.front(), line.points.back());
       if (c.by_colour) {
         EXPECT_EQ(line.style.type, higz::LineType::solid);
         for (int g = 1; g <= 4; ++g)
@@ -82,7 +86,7 @@ TEST_F(Plot2dFixture, ContourLinesLieAroundThePeakInGroupColoursOrLineTypes) {
         distinct.insert(static_cast<int>(line.style.type));
       }
     }
-    EXPECT_EQ(lines, 12) << "3 levels in each of the 4 squares";
+    EXPECT_EQ(lines, 3);
     EXPECT_EQ(distinct, (std::set<int>{2, 3, 4})) << "levels 1, 2, 3 of 4 fall in groups 2, 3, 4";
   }
 }

@@ -73,6 +73,8 @@ bool deep_inside(const Polygon2& poly, higz::Point p, double margin) {
 }
 
 TEST_F(Plot3dFixture, TheTallTowerInFrontHidesWhatLiesBehindIt) {
+  plotter.hplset("HCOL", 2);
+  const higz::Colour red = higz::ColourTable()[2];
   for (float theta : {20.0f, 45.0f, 70.0f}) {
     for (float phi : {30.0f, 60.0f, 135.0f, 200.0f, 250.0f, 330.0f}) {
       SCOPED_TRACE(::testing::Message() << "theta " << theta << " phi " << phi);
@@ -101,7 +103,10 @@ TEST_F(Plot3dFixture, TheTallTowerInFrontHidesWhatLiesBehindIt) {
       }
       const Polygon2 tower = hull(corners);
       int lines_checked = 0;
+      int red_points_outside = 0;
       for (const auto& line : recording.all<higz::Polyline>()) {
+        for (const higz::Point& p : line.points)
+          if (line.style.colour == red && !deep_inside(tower, p, 0.02)) ++red_points_outside;
         for (std::size_t s = 0; s + 1 < line.points.size(); ++s) {
           ++lines_checked;
           for (int k = 0; k <= 20; ++k) {
@@ -116,6 +121,7 @@ TEST_F(Plot3dFixture, TheTallTowerInFrontHidesWhatLiesBehindIt) {
         }
       }
       EXPECT_GT(lines_checked, 20);
+      EXPECT_GT(red_points_outside, 8) << "the bars themselves are drawn";
     }
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws line pictures front to back with hidden lines removed: each face
-// shows the parts of its outline that nothing drawn before covers, then
-// covers what lies behind it.
+// keeps the parts of its outline that nothing drawn before covers, then
+// covers what lies behind it. The kept lines are joined where they meet and
+// drawn by flush().
 
 #include <span>
 #include <vector>
@@ -15,16 +16,21 @@ class HiddenLinePen {
  public:
   HiddenLinePen(higz::Device& device, const higz::Rect& frame);
 
-  void face(std::span<const PagePoint> outline, const higz::LineStyle& style);
+  // Returns whether any part of the face shows. Its outline is kept in
+  // `style` unless keep_outline is false.
+  bool face(std::span<const PagePoint> outline, const higz::LineStyle& style, bool keep_outline = true);
   // A line that hides nothing itself (a back wall drawn after the plot).
   void line(PagePoint a, PagePoint b, const higz::LineStyle& style);
+  // Draws the lines kept so far.
+  void flush();
 
  private:
-  void draw_pieces(const higz::LineStyle& style);
+  void keep(const higz::LineStyle& style);
 
   higz::Device& device_;
   Horizon horizon_;
   std::vector<Segment> pieces_;
+  std::vector<higz::Polyline> kept_;
 };
 
 }  // namespace hplot

@@ -18,9 +18,9 @@ struct Segment {
 class Horizon {
  public:
   // Covers x from x_min to x_max with slices of about slice_width (cm).
-  Horizon(double x_min, double x_max, double slice_width = 0.005);
+  Horizon(double x_min, double x_max, double slice_width = 0.01);
 
-  // Appends the visible pieces of the line a-b to out.
+  // Appends the visible pieces of the line a-b to out, in order from a to b.
   void clip(PagePoint a, PagePoint b, std::vector<Segment>& out) const;
   // Widens the horizons by the line a-b (call for every edge of a face
   // after its edges have been clipped).
