@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
+
+#include "fieldio/terminal.hpp"
 
 #include "higz/workstations.hpp"
 #include "picture_support.hpp"
@@ -90,6 +93,20 @@ struct OnScreen : ::testing::Test {
     workstations.igterm();
   }
 
+  // Another client covers the window and goes away again.
+  static void cover_and_uncover() {
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    const Window cover = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 600, 600, 0,
+                                             BlackPixel(other, 0), BlackPixel(other, 0));
+    XMapRaised(other, cover);
+    XSync(other, False);
+    ::usleep(100000);
+    XDestroyWindow(other, cover);
+    XSync(other, False);
+    XCloseDisplay(other);
+  }
+
   fs::path dir = fs::temp_directory_path() / ("higz_window_" + std::to_string(::getpid()));
   fs::path previous;
   std::ostringstream terminal;
@@ -128,22 +145,34 @@ TEST_F(OnScreen, PictureComesBackWholeAfterAnExpose) {
   ASSERT_TRUE(before);
   EXPECT_EQ(before->differences(drawn), 0);
 
-  // Another client covers the window and goes away again.
-  Display* other = XOpenDisplay(nullptr);
-  ASSERT_NE(other, nullptr);
-  const Window cover = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 600, 600, 0,
-                                           BlackPixel(other, 0), BlackPixel(other, 0));
-  XMapRaised(other, cover);
-  XSync(other, False);
-  ::usleep(100000);
-  XDestroyWindow(other, cover);
-  XSync(other, False);
-  XCloseDisplay(other);
-
+  cover_and_uncover();
   serve_for(300);
   const auto after = capture(workstations.screen()->window_id(), dir / "after.xwd");
   ASSERT_TRUE(after);
   EXPECT_EQ(after->differences(drawn), 0);
+}
+
+TEST_F(OnScreen, ExposeIsServedWhileTheDialogueWaitsForALine) {
+  ASSERT_NE(workstations.screen(), nullptr) << terminal.str();
+  workstations.igset("2BUF", 11);
+  draw_picture();
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  std::ostringstream prompts;
+  fieldio::Terminal dialogue(pipe_ends[0], prompts);
+  dialogue.set_waiter(workstations.screen());
+  std::thread user([&] {
+    cover_and_uncover();
+    ::usleep(300000);
+    EXPECT_EQ(::write(pipe_ends[1], "5\n", 2), 2);
+  });
+  EXPECT_EQ(dialogue.ask(" Enter Histogram_number : "), "5");
+  user.join();
+  ::close(pipe_ends[0]);
+  ::close(pipe_ends[1]);
+  const auto shown = capture(workstations.screen()->window_id(), dir / "waited.xwd");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->differences(image_of(workstations.screen()->image())), 0);
 }
 
 TEST_F(OnScreen, ResizedByTheUserTheWindowShowsThePictureAgain) {

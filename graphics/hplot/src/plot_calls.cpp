@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "fieldio/write.hpp"
-#include "hplot/axes.hpp"
 #include "hplot/histogram_painter.hpp"
 #include "hplot/plotter.hpp"
 #include "hplot/two_d_default.hpp"
