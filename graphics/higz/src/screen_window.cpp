@@ -18,6 +18,10 @@ std::string display_name(const std::string& host) {
   return host + ":0";
 }
 
+// A protocol error (a window gone under the program, say) is no reason to
+// end the program, which is what Xlib's own handler would do.
+int ignore_protocol_error(Display*, XErrorEvent*) { return 0; }
+
 std::string title() {
   char host[256] = {};
   gethostname(host, sizeof host - 1);
@@ -70,6 +74,7 @@ std::unique_ptr<ScreenWindow> ScreenWindow::open(const WindowGeometry& g, std::s
     reason = "cannot open display " + std::string(variable ? variable : "(DISPLAY not set)");
     return nullptr;
   }
+  XSetErrorHandler(ignore_protocol_error);
   auto impl = std::make_unique<Impl>(g.width, g.height);
   impl->display = display;
   const int screen = DefaultScreen(display);

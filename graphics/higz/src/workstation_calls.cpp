@@ -34,7 +34,7 @@ void Workstations::open_screen(int type) {
   std::string reason;
   screen_ = ScreenWindow::open(g, reason);
   if (!screen_) {
-    warn("IGINIT", reason + ", going on without the screen");
+    warn("HPLINT", reason + ", going on without the screen");
     return;
   }
   attach(*screen_);

@@ -31,6 +31,7 @@ class Workstations : public Device {
   void igset(std::string_view name, float value);
   // IGMETA on an open unit: the PostScript metafile (type -111, A4 portrait;
   // 0 means the same) writes into `unit` beside the screen from now on.
+  // The unit must stay open until igmeta(999, 0) or igend has finished it.
   void igmeta(std::ostream& unit, int type);
   // IGMETA by number: 999 finishes the document and closes the metafile,
   // 0 stops drawing into it.
