@@ -67,6 +67,25 @@ TEST_F(Metafile, OnePageWithThePictureCentredAtTrueSize) {
   EXPECT_EQ(page->at((x0 + x1) / 2, (y0 + y1) / 2), (Colour{1, 0, 0}));
 }
 
+TEST_F(Metafile, EachPageInAFileOfItsOwn) {
+  // The viewer's cycle: open the file, activate, draw, finish, close; again.
+  Workstations ws(terminal);
+  for (const char* name : {"first.ps", "second.ps"}) {
+    std::ofstream file(dir / name);
+    ws.igmeta(file, -111);
+    ws.clear();
+    draw_square(ws);
+    ws.igterm();
+    ws.igmeta(999, 0);
+  }
+  draw_square(ws);  // no metafile active any more: nothing to write to
+  for (const char* name : {"first.ps", "second.ps"}) {
+    const auto pages = testing::render_postscript(dir / name, dir / name);
+    ASSERT_EQ(pages.size(), 1u) << name;
+    EXPECT_GT(testing::load_png(pages[0])->ink(), 0) << name;
+  }
+}
+
 TEST_F(Metafile, AClearAfterDrawingStartsANewPage) {
   const fs::path ps = dir / "two.ps";
   {
