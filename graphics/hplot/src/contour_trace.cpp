@@ -2,11 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <deque>
-#include <unordered_map>
 
 namespace hplot {
 namespace {
@@ -81,61 +77,6 @@ std::vector<ContourSegment> trace_contours(const CellGrid& grid, int levels) {
     }
   }
   return out;
-}
-
-namespace {
-
-std::uint64_t point_key(float x, float y) {
-  return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(x)) << 32) | std::bit_cast<std::uint32_t>(y);
-}
-
-}  // namespace
-
-std::vector<ContourLine> join_contours(const std::vector<ContourSegment>& pieces) {
-  // Crossings are computed the same way from both sides of an edge, so the
-  // pieces of a line meet in identical points.
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> at;
-  for (std::size_t k = 0; k < pieces.size(); ++k) {
-    at[point_key(pieces[k].x0, pieces[k].y0)].push_back(k);
-    at[point_key(pieces[k].x1, pieces[k].y1)].push_back(k);
-  }
-  std::vector<bool> used(pieces.size(), false);
-  // The unused piece of `level` that touches (x, y), if any.
-  auto next_piece = [&](int level, float x, float y) -> std::ptrdiff_t {
-    for (std::size_t k : at[point_key(x, y)])
-      if (!used[k] && pieces[k].level == level) return static_cast<std::ptrdiff_t>(k);
-    return -1;
-  };
-  std::vector<ContourLine> lines;
-  for (std::size_t start = 0; start < pieces.size(); ++start) {
-    if (used[start]) continue;
-    used[start] = true;
-    const int level = pieces[start].level;
-    std::deque<std::array<float, 2>> points{{pieces[start].x0, pieces[start].y0}, {pieces[start].x1, pieces[start].y1}};
-    for (bool forward : {true, false}) {
-      for (;;) {
-        const auto [x, y] = forward ? points.back() : points.front();
-        const std::ptrdiff_t k = next_piece(level, x, y);
-        if (k < 0) break;
-        used[static_cast<std::size_t>(k)] = true;
-        const ContourSegment& s = pieces[static_cast<std::size_t>(k)];
-        const std::array<float, 2> other = point_key(s.x0, s.y0) == point_key(x, y) ? std::array{s.x1, s.y1}
-                                                                                   : std::array{s.x0, s.y0};
-        if (forward) {
-          points.push_back(other);
-        } else {
-          points.push_front(other);
-        }
-      }
-    }
-    ContourLine line{level, {}};
-    for (const auto& [x, y] : points) {
-      line.xy.push_back(x);
-      line.xy.push_back(y);
-    }
-    lines.push_back(std::move(line));
-  }
-  return lines;
 }
 
 }  // namespace hplot

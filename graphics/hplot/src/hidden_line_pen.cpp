@@ -1,5 +1,9 @@
 #include "hplot/hidden_line_pen.hpp"
 
+#include <algorithm>
+
+#include "hplot/polyline_join.hpp"
+
 namespace hplot {
 
 HiddenLinePen::HiddenLinePen(higz::Device& device, const higz::Rect& frame)
@@ -36,8 +40,21 @@ void HiddenLinePen::keep(const higz::LineStyle& style) {
 }
 
 void HiddenLinePen::flush() {
-  for (const higz::Polyline& p : kept_) device_.polyline(p.points, p.style);
+  // Lines of one style in the order of their first piece, each style joined.
+  std::vector<higz::LineStyle> styles;
+  std::vector<std::vector<std::vector<higz::Point>>> lines;
+  for (higz::Polyline& p : kept_) {
+    const auto it = std::find(styles.begin(), styles.end(), p.style);
+    const std::size_t k = static_cast<std::size_t>(it - styles.begin());
+    if (it == styles.end()) {
+      styles.push_back(p.style);
+      lines.emplace_back();
+    }
+    lines[k].push_back(std::move(p.points));
+  }
   kept_.clear();
+  for (std::size_t k = 0; k < styles.size(); ++k)
+    for (const auto& line : join_polylines(std::move(lines[k]))) device_.polyline(line, styles[k]);
 }
 
 }  // namespace hplot

@@ -8,6 +8,7 @@
 #include "hplot/axes.hpp"
 #include "hplot/cell_runs.hpp"
 #include "hplot/contour_trace.hpp"
+#include "hplot/polyline_join.hpp"
 #include "hplot/shading.hpp"
 
 namespace hplot {
@@ -57,15 +58,16 @@ void paint_contours(const PaintContext& context, const CellGrid& grid, int level
   fill_frame(context);
   const FrameTransform to_page = transform_of(context, grid);
   const higz::Colour own = context.colours[colour_index(context.parameters.hcol)];
-  std::vector<higz::Point> points;
-  for (const ContourLine& line : join_contours(trace_contours(grid, levels))) {
-    const int group = contour_group(line.level, levels);
+  std::vector<std::vector<std::vector<higz::Point>>> pieces(static_cast<std::size_t>(levels));
+  for (const ContourSegment& s : trace_contours(grid, levels))
+    pieces[static_cast<std::size_t>(s.level)].push_back({to_page(s.x0, s.y0), to_page(s.x1, s.y1)});
+  for (int level = 1; level < levels; ++level) {
+    const int group = contour_group(level, levels);
     higz::LineStyle style{own, higz::LineType::solid, 1};
     if (option == 0) style.colour = context.colours[group];
     if (option == 1) style.type = contour_line_type(group);
-    points.clear();
-    for (std::size_t k = 0; k + 1 < line.xy.size(); k += 2) points.push_back(to_page(line.xy[k], line.xy[k + 1]));
-    context.device.polyline(points, style);
+    for (const auto& line : join_polylines(std::move(pieces[static_cast<std::size_t>(level)])))
+      context.device.polyline(line, style);
   }
   finish_frame(context, grid);
 }

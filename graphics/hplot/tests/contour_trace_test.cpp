@@ -86,23 +86,5 @@ TEST(ContourTrace, NeighbouringSquaresMeetOnTheirSharedEdge) {
   }
 }
 
-TEST(ContourTrace, JoinedLinesCloseAroundAPeakAndRunToTheBorderOnASlope) {
-  const std::vector<ContourLine> rings = join_contours(trace_contours(grid_of(3, 3, {0, 0, 0, 0, 4, 0, 0, 0, 0}), 4));
-  ASSERT_EQ(rings.size(), 3u);
-  for (const ContourLine& ring : rings) {
-    EXPECT_EQ(ring.xy.size(), 10u);  // four pieces, back to the start
-    EXPECT_EQ(ring.xy[0], ring.xy[8]);
-    EXPECT_EQ(ring.xy[1], ring.xy[9]);
-  }
-  // A slope rising along x: one straight line per level from bottom to top.
-  const std::vector<ContourLine> lines = join_contours(trace_contours(grid_of(3, 4, {0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2}), 4));
-  ASSERT_EQ(lines.size(), 3u);
-  for (const ContourLine& line : lines) {
-    EXPECT_EQ(line.xy.size(), 8u);
-    EXPECT_EQ(std::min(line.xy[1], line.xy[7]), 0.5f);
-    EXPECT_EQ(std::max(line.xy[1], line.xy[7]), 3.5f);
-  }
-}
-
 }  // namespace
 }  // namespace hplot

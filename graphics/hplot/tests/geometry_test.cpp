@@ -6,6 +6,7 @@
 
 #include "hplot/band_clip.hpp"
 #include "hplot/cell_grid.hpp"
+#include "hplot/polyline_join.hpp"
 #include "hplot/scatter_dots.hpp"
 #include "hplot/shading.hpp"
 #include "hplot/view3d.hpp"
@@ -176,6 +177,23 @@ TEST(Shading, LegoAndSurfaceShadesKeepTheHue) {
   EXPECT_EQ(floor.g, 1);
   // Facing away from the light: the darkest colour, never black.
   EXPECT_NEAR(surface_smooth_colour(cyan, surface_light(-1, 0, 0)).g * 255, 0.85 * 255, 1);
+}
+
+TEST(PolylineJoin, PiecesMeetingEndToEndBecomeOneLine) {
+  using Line = std::vector<higz::Point>;
+  // The four sides of a square, shuffled and some reversed: one closed line.
+  const std::vector<Line> ring = join_polylines({{{1, 0}, {1, 1}}, {{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, {{0, 1}, {0, 0}}});
+  ASSERT_EQ(ring.size(), 1u);
+  EXPECT_EQ(ring[0].size(), 5u);
+  EXPECT_EQ(ring[0].front(), ring[0].back());
+  // Three pieces at one point: two lines; a piece apart stays alone.
+  const std::vector<Line> fork = join_polylines({{{0, 0}, {1, 0}}, {{1, 0}, {2, 0}}, {{1, 0}, {1, 1}}, {{5, 5}, {6, 6}}});
+  ASSERT_EQ(fork.size(), 3u);
+  std::size_t points = 0;
+  for (const Line& l : fork) points += l.size();
+  EXPECT_EQ(points, 7u);
+  // Points that differ in the last bit do not meet.
+  EXPECT_EQ(join_polylines({{{0, 0}, {0.1 + 0.2, 0}}, {{0.3, 0}, {1, 0}}}).size(), 2u);
 }
 
 }  // namespace

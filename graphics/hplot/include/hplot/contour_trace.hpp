@@ -21,15 +21,6 @@ int contour_level_count(int requested);
 // other two below, the high corners are joined through the middle.
 std::vector<ContourSegment> trace_contours(const CellGrid& grid, int levels);
 
-struct ContourLine {
-  int level;
-  std::vector<float> xy;  // x0, y0, x1, y1, ...
-};
-
-// Joins the pieces of each level where they meet into lines; closed lines
-// end where they began.
-std::vector<ContourLine> join_contours(const std::vector<ContourSegment>& pieces);
-
 // The group of a level, 1..4 by quarter of the range (5 only at the top).
 int contour_group(int level, int levels);
 
