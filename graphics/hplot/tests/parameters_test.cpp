@@ -39,5 +39,17 @@ TEST(SetParameter, AColourRewritesItsFillStyle) {
   EXPECT_EQ(p.htyp, 354);
 }
 
+TEST(SetParameter, AHatchSetByNameOutlivesLaterColours) {
+  Parameters p;
+  set_parameter(p, "HCOL", 0);
+  set_parameter(p, "HTYP", 354);
+  set_parameter(p, "HCOL", 1102);  // a coloured plot after a monochrome one
+  EXPECT_EQ(p.htyp, 354);
+  EXPECT_EQ(p.hcol, 1102);
+  set_parameter(p, "HTYP", 0);  // the default again: colours rule the style once more
+  set_parameter(p, "HCOL", 1102);
+  EXPECT_EQ(p.htyp, 2001);
+}
+
 }  // namespace
 }  // namespace hplot
