@@ -1,5 +1,6 @@
 #include "viewer/data_file.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 

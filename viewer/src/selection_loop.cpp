@@ -147,23 +147,27 @@ class SelectionLoop {
     return s;
   }
 
+  // Channels of the histogram's layout: bins and three after them, or the
+  // rows of cells with their extra channels and five after them.
+  static std::int64_t layout_size(const Selection& s) {
+    const std::int64_t nx = s.x.nbin;
+    return s.y ? (nx + 1) * (std::int64_t{s.y->nbin} + 1) + kTwoDimTrailer : nx + kOneDimTrailer;
+  }
+
   // Whether every channel of the histogram's layout lies among those read.
   bool channels_in_range(const Selection& s) const {
     if (s.x.nbin < 0 || (s.y && s.y->nbin < 0)) return false;
-    const std::int64_t span =
-        s.y ? (std::int64_t{s.x.nbin} + 1) * (std::int64_t{s.y->nbin} + 1) + kTwoDimTrailer
-            : std::int64_t{s.x.nbin} + kOneDimTrailer;
-    return s.ichan >= 1 && std::int64_t{s.ichan} - 1 + span <= data_.bloc6.nchan;
+    return s.ichan >= 1 && std::int64_t{s.ichan} - 1 + layout_size(s) <= data_.bloc6.nchan;
   }
 
-  std::span<const float> channels(const Selection& s, std::int64_t count) const {
-    return std::span<const float>(data_.bloc8.channels).subspan(static_cast<std::size_t>(s.ichan - 1),
-                                                                 static_cast<std::size_t>(count));
+  std::span<const float> channels(const Selection& s) const {
+    return std::span<const float>(data_.bloc8.channels)
+        .subspan(static_cast<std::size_t>(s.ichan - 1), static_cast<std::size_t>(layout_size(s)));
   }
 
   void plot_one_dimensional(const Selection& s) {
     const Axis& x = s.x;
-    const std::span<const float> bins = channels(s, x.nbin);
+    const std::span<const float> bins = channels(s).first(static_cast<std::size_t>(x.nbin));
     float sum = 0.0f, xm = 0.0f, xrms = 0.0f;
     std::int32_t ier = 0;
     if (s.moments) {
@@ -179,7 +183,7 @@ class SelectionLoop {
   // its bins as far as they define them.
   void moment_statistics(const Selection& s, int entry, float& sum, float& xm, float& xrms) const {
     const Axis& x = s.x;
-    const std::span<const float> all = channels(s, std::int64_t{x.nbin} + kOneDimTrailer);
+    const std::span<const float> all = channels(s);
     const std::size_t n = static_cast<std::size_t>(x.nbin);
     const float in_range = all[n + 2] - all[n + 1] - all[n];
     if (in_range == 0.0f) return;
@@ -203,8 +207,7 @@ class SelectionLoop {
 
     const Axis& x = s.x;
     const Axis& y = *s.y;
-    const std::span<const float> cells =
-        channels(s, (std::int64_t{x.nbin} + 1) * (std::int64_t{y.nbin} + 1) + kTwoDimTrailer);
+    const std::span<const float> cells = channels(s);
     switch (style_builder(typ_)) {
       case StyleBuilder::contpl:
         builders_.contpl(cells, x.low, x.nbin, x.width, x.icode, y.low, y.nbin, y.width, y.icode, scltyp_, idef_, typ_,
