@@ -55,8 +55,9 @@ void Legopl::legopl(const TwoDimHistogram& h) {
 
 void Legopl::ask_angles() {
   for (;;) {
-    fieldio::FieldReader answer(session_.terminal.ask("Enter Phi (D =" + fieldio::fixed(phi_, 5, 0) +
-                                                      ") and Theta (D =" + fieldio::fixed(tet_, 5, 0) + ") "));
+    const std::string line = session_.terminal.ask("Enter Phi (D =" + fieldio::fixed(phi_, 5, 0) +
+                                                   ") and Theta (D =" + fieldio::fixed(tet_, 5, 0) + ") ");
+    fieldio::FieldReader answer(line);
     const auto par1 = answer.real(5, 0);
     const auto par2 = answer.real(5, 0);
     if (!par1 || !par2) continue;
