@@ -33,9 +33,14 @@ higz::LineStyle black(const PaintContext& context, higz::LineType type = higz::L
   return {context.colours[1], type, 1};
 }
 
+// The Z ticks; a round value a hair's breadth outside the range (0 under a
+// lowest cell of 1e-6) still gets its tick and number.
 AxisScale z_scale(const PaintContext& context, const Box3& box, bool logz) {
-  if (logz) return log_scale(std::pow(10.0, box.zlo), std::pow(10.0, box.zhi));
-  return linear_scale(box.zlo, box.zhi, zone_divisions(context.parameters.ndvz, (context.zones_y + 1) / 2));
+  constexpr double kReach = 1e-4;  // of the range
+  const double reach = kReach * (static_cast<double>(box.zhi) - box.zlo);
+  const double low = box.zlo - reach, high = box.zhi + reach;
+  if (logz) return log_scale(std::pow(10.0, low), std::pow(10.0, high));
+  return linear_scale(low, high, zone_divisions(context.parameters.ndvz, (context.zones_y + 1) / 2));
 }
 
 float z_position(double value, bool logz) { return static_cast<float>(logz ? std::log10(value) : value); }
@@ -99,7 +104,8 @@ void draw_back_box(const PaintContext& context, const View3d& view, bool logz, H
   for (const Tick& t : z_scale(context, view.box(), logz).ticks) {
     if (t.order != 0) continue;
     const float z = z_position(t.value, logz);
-    if (z <= view.box().zlo || z >= view.box().zhi) continue;
+    const float margin = 1e-3f * (view.box().zhi - view.box().zlo);
+    if (z <= view.box().zlo + margin || z >= view.box().zhi - margin) continue;
     const Point3 left{c[0].x, c[0].y, z}, back{c[3].x, c[3].y, z}, right{c[2].x, c[2].y, z};
     draw(left, back, higz::LineType::dotted);
     draw(back, right, higz::LineType::dotted);

@@ -7,7 +7,10 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "higz/image_device.hpp"
 #include "hplot/plotter.hpp"
@@ -40,7 +43,8 @@ struct ReferencePage : ::testing::Test {
     }
   }
 
-  void draw_page(std::ostream& postscript) {
+  // The set-up of the reference run: picture, sizes, zones, metafile.
+  void start_document(std::ostream& postscript) {
     plotter.hplint(0);
     workstations.attach(screen);
     float w = 18, h = 24;
@@ -58,6 +62,10 @@ struct ReferencePage : ::testing::Test {
     workstations.igmeta(postscript, -111);
     plotter.hplzon(2, 3, 1, "    ");
     plotter.hplset("YLAB", 0.6f);
+  }
+
+  void draw_page(std::ostream& postscript) {
+    start_document(postscript);
     // (a)
     plotter.hplopt("DATE", 1);
     plotter.hplset("DATE", 2);
@@ -92,6 +100,23 @@ struct ReferencePage : ::testing::Test {
     const float par[] = {0};
     plotter.hpltab(2, 1, par, "COL");
     plotter.hplot(2, " ", " ", 0);
+    workstations.igterm();
+    workstations.igmeta(999, 0);
+  }
+
+  // Pages 2 and 3: the lego and surface styles seen from theta 30, phi 45,
+  // with the colours page 1 left set.
+  void draw_3d_page(std::ostream& postscript, const std::vector<const char*>& styles) {
+    start_document(postscript);
+    plotter.hplset("HCOL", 1107);
+    plotter.hplset("BCOL", 1104);
+    plotter.hplset("PCOL", 1105);
+    plotter.hplopt("DATE", 1);
+    const float par[] = {30, 45, 0};
+    for (const char* style : styles) {
+      plotter.hpltab(2, 3, par, style);
+      if (std::string_view(style) == "SURF3") plotter.hplax("x^,! (mrad)", " ");
+    }
     workstations.igterm();
     workstations.igmeta(999, 0);
   }
@@ -147,6 +172,53 @@ TEST_F(ReferencePage, PostscriptPageHasTheZonesWhereTheReferenceHasThem) {
   EXPECT_GT(page->ink(px(13.5), py(23.6), px(17.6), py(23.2)) -
                 count(*page, yellow, px(13.5), py(23.6), px(17.6), py(23.2)), 20);
   EXPECT_TRUE(screen.write_png((pictures / "screen1.png").string()));
+}
+
+// Renders the page and returns it; the picture files are kept.
+std::optional<higz::testing::Picture> render(const fs::path& ps, const std::string& name) {
+  const auto pages = higz::testing::render_postscript(ps, pictures / name);
+  if (pages.size() != 1) return std::nullopt;
+  fs::rename(pages[0], pictures / (name + ".png"));
+  return higz::testing::load_png(pictures / (name + ".png"));
+}
+
+TEST_F(ReferencePage, LegoAndSurfacePagesShowTheirStylesInTheZones) {
+  struct Page {
+    std::string name;
+    std::vector<const char*> styles;
+  };
+  const Page pages[] = {{"page2", {"LEGO", "LEGO1", "LEGO2", "SURF", "SURF1", "SURF2"}}, {"page3", {"SURF3", "SURF4"}}};
+  const double cm = 72 / 2.54;
+  auto px = [&](double x) { return static_cast<int>(42.52 + x * cm); };
+  auto py = [&](double y) { return static_cast<int>(80.84 + (24 - y) * cm); };
+  const Colour blue{0, 0, 1}, red{1, 0, 0}, cyan{0, 1, 1}, magenta{1, 0, 1};
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.name);
+    const fs::path ps = pictures / (page.name + ".ps");
+    {
+      std::ofstream file(ps);
+      draw_3d_page(file, page.styles);
+    }
+    EXPECT_EQ(terminal.str(), "");
+    const auto picture = render(ps, page.name);
+    ASSERT_TRUE(picture);
+    // Zone k (0-based) of the 2 x 3 grid: frame 6.3 x 5.87 cm.
+    for (std::size_t k = 0; k < page.styles.size(); ++k) {
+      SCOPED_TRACE(page.styles[k]);
+      const double x0 = 1.8 + static_cast<double>(k % 2) * 8.1, y1 = 22.4 - static_cast<double>(k / 2) * 7.47;
+      const int left = px(x0), right = px(x0 + 6.3), top = py(y1), bottom = py(y1 - 5.87);
+      // The back walls are blue (BCOL 1104) above the middle of the zone.
+      EXPECT_GT(count(*picture, blue, left, top, right, (top + bottom) / 2), 500);
+      const std::string style = page.styles[k];
+      if (style == "LEGO" || style == "SURF" || style == "SURF3") {
+        EXPECT_GT(count(*picture, cyan, left, top, right, bottom), 300);  // HCOL 1107 lines
+      }
+      if (style == "LEGO2" || style == "SURF1" || style == "SURF2" || style == "SURF3") {
+        EXPECT_GT(count(*picture, red, left, top, right, bottom), 300);      // the lowest band
+        EXPECT_GT(count(*picture, magenta, left, top, right, bottom), 10);  // the fifth band
+      }
+    }
+  }
 }
 
 }  // namespace
