@@ -19,10 +19,14 @@ if ! command -v clang++ >/dev/null; then
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends clang
 fi
 
+# The sources of viewer_core and fieldio.
+core=(data_file page_geometry startup text_case coordinate_codes statistics plot_styles selection_loop)
+sources=("${core[@]/#/$root/viewer/src/}")
+sources=("${sources[@]/%/.cpp}" "$root"/fieldio/src/*.cpp)
 for target in data_file_fuzz selection_loop_fuzz; do
   clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -ffp-contract=off -I"$root/viewer/include" -I"$root/fieldio/include" \
-    "$here/$target.cpp" "$root"/viewer/src/*.cpp "$root"/fieldio/src/*.cpp -o "$work/$target"
+    "$here/$target.cpp" "${sources[@]}" -o "$work/$target"
 done
 
 example=$root/examples/FOR050.DAT
