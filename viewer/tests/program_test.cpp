@@ -8,6 +8,7 @@
 
 #include "plot_rig.hpp"
 #include "program_run.hpp"
+#include "rz_reader.hpp"
 
 namespace viewer {
 namespace {
@@ -82,8 +83,15 @@ TEST(Molvexhist, SessionThroughEveryStyle) {
   EXPECT_EQ(run.out, read_file(kExpected / "session.out"));
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(read_file(work / "printg.args"), "2\np1\nhist.ps\n");
-  EXPECT_GT(std::filesystem::file_size(work / "metafile.rz"), 0u);
-  EXPECT_GT(std::filesystem::file_size(work / "mine.rz"), 0u);
+  // Each RZ file holds the one histogram of its plot, under its zone's identifier.
+  for (const auto& [file, id] : {std::pair{"metafile.rz", 40}, std::pair{"mine.rz", 50}}) {
+    const std::vector<rzread::Histogram> stored = rzread::read_file((work / file).string());
+    ASSERT_EQ(stored.size(), 1u) << file;
+    EXPECT_EQ(stored[0].id, id) << file;
+    EXPECT_TRUE(stored[0].two_d) << file;
+    EXPECT_EQ(stored[0].nx, 20) << file;
+    EXPECT_EQ(stored[0].entries, 400) << file;
+  }
   expect_zones(work / "printed.ps", {1, 2, 3, 4});
   expect_zones(work / "hist.ps", {1, 2, 3, 4, 5});
 }
