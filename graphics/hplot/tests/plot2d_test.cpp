@@ -2,6 +2,7 @@
 // the recording device.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -38,19 +39,55 @@ struct Plot2dFixture : ::testing::Test {
 };
 
 TEST_F(Plot2dFixture, ColourTableFillsEachCellInTheColourOfItsEighth) {
-  book(1, 8, 1, {0, 1, 2, 3, 4, 5, 6, 7});
-  plotter.hpltab(1, 1, std::vector<float>{0}, "COL");
+  struct Case {
+    const char* scale;
+    std::vector<float> contents;
+  };
+  const Case cases[] = {{"LINZ", {0, 1, 2, 3, 4, 5, 6, 7}},
+                        {"LOGZ", {1, 10, 100, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f}},
+                        {"LINZ", {-7, -6, -5, -4, -3, -2, -1, 0}}};
   const higz::ColourTable table;
   const int expected[] = {0, 5, 7, 3, 6, 2, 4, 1};
-  std::vector<higz::Polygon> cells;
-  for (const auto& p : recording.all<higz::Polygon>())
-    if (p.points.size() == 4 && p.points[1].x - p.points[0].x < plotter.last_frame()->width() / 2) cells.push_back(p);
-  ASSERT_EQ(cells.size(), 8u);
-  for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(cells[i].style.colour, table[expected[i]]) << i;
-    EXPECT_NEAR(to_user(cells[i].points[0], 8, 1).x, i, 1e-9);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    store.hdelet(0);
+    book(1, 8, 1, c.contents);
+    plotter.hplopt(c.scale, 1);
+    recording.clear();
+    plotter.hpltab(1, 1, std::vector<float>{0}, "COL");
+    std::vector<higz::Polygon> cells;
+    for (const auto& p : recording.all<higz::Polygon>())
+      if (p.points.size() == 4 && p.points[1].x - p.points[0].x < plotter.last_frame()->width() / 2) cells.push_back(p);
+    ASSERT_EQ(cells.size(), 8u);
+    for (int i = 0; i < 8; ++i) {
+      EXPECT_EQ(cells[i].style.colour, table[expected[i]]) << i;
+      EXPECT_NEAR(to_user(cells[i].points[0], 8, 1).x, i, 1e-9);
+    }
   }
+  plotter.hplopt("LINZ", 1);
   EXPECT_EQ(terminal.str(), "");
+}
+
+TEST_F(Plot2dFixture, ContourLevelCountsOnASlope) {
+  // 20 x 2 cells rising by 1 per cell along x: every level crosses once.
+  std::vector<float> slope;
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 20; ++i) slope.push_back(static_cast<float>(i) - 10.0f);
+  book(1, 20, 2, slope);
+  struct Case {
+    int requested, lines;
+  };
+  for (const Case c : {Case{10, 9}, Case{2, 1}, Case{50, 49}, Case{1, 19}, Case{500, 19}, Case{-3, 19}}) {
+    recording.clear();
+    plotter.hplcon(1, c.requested, 2);
+    int lines = 0;
+    for (const auto& line : recording.all<higz::Polyline>()) {
+      const higz::Point a = to_user(line.points.front(), 20, 2), b = to_user(line.points.back(), 20, 2);
+      // Upright from the lower row of centres to the upper one.
+      if (std::fabs(a.x - b.x) < 1e-6 && std::fabs(std::min(a.y, b.y) - 0.5) < 1e-6 && std::fabs(std::max(a.y, b.y) - 1.5) < 1e-6) ++lines;
+    }
+    EXPECT_EQ(lines, c.lines) << c.requested;
+  }
 }
 
 TEST_F(Plot2dFixture, ContourLinesLieAroundThePeakInGroupColoursOrLineTypes) {

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <sstream>
 
+#include "higz/image_device.hpp"
 #include "higz/recording_device.hpp"
 #include "hplot/plotter.hpp"
+#include "hplot/shading.hpp"
 #include "hplot/view3d.hpp"
 
 namespace hplot {
@@ -124,6 +126,73 @@ TEST_F(Plot3dFixture, TheTallTowerInFrontHidesWhatLiesBehindIt) {
       EXPECT_GT(red_points_outside, 8) << "the bars themselves are drawn";
     }
   }
+}
+
+bool inside_quad(const std::array<higz::Point, 4>& q, higz::Point p) {
+  int sign = 0;
+  for (int k = 0; k < 4; ++k) {
+    const double c = cross(q[k], q[(k + 1) % 4], p);
+    const int s = c > 0 ? 1 : (c < 0 ? -1 : 0);
+    if (s != 0 && sign != 0 && s != sign) return false;
+    if (s != 0) sign = s;
+  }
+  return true;
+}
+
+TEST_F(Plot3dFixture, PaintedBarsBehindTheTallTowerDoNotShowThroughIt) {
+  // On a 20 x 20 cm picture in an 800 x 800 image: 40 pixels per cm.
+  higz::ImageDevice image(800, 800);
+  workstations.attach(image);
+  plotter.hplset("HCOL", 1107);  // cyan bars
+  const higz::Colour cyan{0, 1, 1};
+  for (float phi : {40.0f, 150.0f, 230.0f, 320.0f}) {
+    SCOPED_TRACE(::testing::Message() << "phi " << phi);
+    const float theta = 35;
+    const View3d probe({0, 2, 0, 2, 0, 10}, theta, phi, {0, 0, 1, 1});
+    const int near_i = probe.near_xlo() ? 0 : 1, near_j = probe.near_ylo() ? 0 : 1;
+    // The tall tower nearest the eye; lower bars behind it peek out at its sides.
+    std::vector<float> z(4, 6.0f);
+    z[static_cast<std::size_t>(near_i + 2 * near_j)] = 10;
+    z[static_cast<std::size_t>((1 - near_i) + 2 * (1 - near_j))] = 3;
+    book(1, 2, 2, z);
+    const float par[] = {theta, phi};
+    plotter.hpltab(1, 2, par, "LEGO1");
+    const View3d view({0, 2, 0, 2, 0, 10}, theta, phi, *plotter.last_frame());
+    // The tall tower's three visible faces with the shade each must show.
+    const float x0 = static_cast<float>(near_i), y0 = static_cast<float>(near_j);
+    const float xs = view.x_side_facing() < 0 ? x0 : x0 + 1, ys = view.y_side_facing() < 0 ? y0 : y0 + 1;
+    struct Face {
+      std::array<higz::Point, 4> quad;
+      higz::Colour colour;
+    };
+    const Face faces[] = {
+        {{view.at({xs, y0, 0}), view.at({xs, y0 + 1, 0}), view.at({xs, y0 + 1, 10}), view.at({xs, y0, 10})},
+         lego_shade(cyan, LegoFace::x_side)},
+        {{view.at({x0, ys, 0}), view.at({x0 + 1, ys, 0}), view.at({x0 + 1, ys, 10}), view.at({x0, ys, 10})},
+         lego_shade(cyan, LegoFace::y_side)},
+        {{view.at({x0, y0, 10}), view.at({x0 + 1, y0, 10}), view.at({x0 + 1, y0 + 1, 10}), view.at({x0, y0 + 1, 10})},
+         lego_shade(cyan, LegoFace::top)},
+    };
+    int probed = 0;
+    for (int py = 0; py < 800; py += 3) {
+      for (int px = 0; px < 800; px += 3) {
+        const higz::Point p{px / 40.0, (800 - py) / 40.0};
+        for (const Face& f : faces) {
+          // Well inside the face, away from its black outline.
+          if (!inside_quad(f.quad, p)) continue;
+          double nearest_edge = 1e9;
+          for (int k = 0; k < 4; ++k) nearest_edge = std::min(nearest_edge, distance_to_segment(p, f.quad[k], f.quad[(k + 1) % 4]));
+          if (nearest_edge < 0.1) continue;
+          ++probed;
+          const higz::Colour c = image.pixel(px, py);
+          ASSERT_NEAR(c.r, f.colour.r, 0.02) << "at " << px << "," << py;
+          ASSERT_NEAR(c.g, f.colour.g, 0.02) << "at " << px << "," << py;
+        }
+      }
+    }
+    EXPECT_GT(probed, 200);
+  }
+  workstations.detach(image);
 }
 
 TEST_F(Plot3dFixture, EveryStyleDrawsOddHistogramsInsideItsZone) {
