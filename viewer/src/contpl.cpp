@@ -1,5 +1,7 @@
 #include "viewer/contpl.hpp"
 
+#include <string>
+
 #include "fieldio/read.hpp"
 #include "fieldio/write.hpp"
 #include "viewer/coordinate_codes.hpp"
@@ -36,9 +38,9 @@ void Contpl::contpl(const TwoDimHistogram& h) {
 
 void Contpl::ask_contour_levels() {
   for (;;) {
-    fieldio::FieldReader answer(
-        session_.terminal.ask("Enter number of contour lines (D =" + fieldio::integer(nniv_, 3) + ") "));
-    const auto levels = answer.integer(3);
+    const std::string line =
+        session_.terminal.ask("Enter number of contour lines (D =" + fieldio::integer(nniv_, 3) + ") ");
+    const auto levels = fieldio::FieldReader(line).integer(3);
     if (!levels) continue;
     if (*levels != 0) nniv_ = *levels;
     return;
