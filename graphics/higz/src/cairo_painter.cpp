@@ -150,7 +150,10 @@ void CairoPainter::operator()(const GouraudQuad& p) {
   std::vector<Point> outline(p.corners.begin(), p.corners.end());
   path(outline, true);
   cairo_set_source(cr_, mesh);
+  // Whole pixels, as for solid fills: no seams between neighbouring quads.
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
   cairo_fill(cr_);
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
   cairo_pattern_destroy(mesh);
 }
 

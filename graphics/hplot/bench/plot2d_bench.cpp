@@ -1,6 +1,7 @@
 // A 100 x 100 histogram drawn per iteration in each 2-D style, on a page of
 // one zone (so every plot starts a new picture), into the screen window and
-// the metafile together. The window needs a display: run under xvfb-run -a.
+// the metafile together, and into each alone. The window needs a display:
+// run under xvfb-run -a.
 
 #include <benchmark/benchmark.h>
 
@@ -13,12 +14,15 @@
 
 namespace {
 
+enum Target { window = 1, metafile = 2 };
+
 const char* const kStyles[] = {"SCAT", "CONT", "COL",   "LEGO",  "LEGO1", "LEGO2",
                                "SURF", "SURF1", "SURF2", "SURF3", "SURF4"};
 
 void draw_style(benchmark::State& state) {
   const std::string style = kStyles[state.range(0)];
-  state.SetLabel(style);
+  const int targets = static_cast<int>(state.range(1));
+  state.SetLabel(style + (targets == window ? " window" : targets == metafile ? " metafile" : " window+metafile"));
   std::ostringstream terminal;
   hbook::Store store(terminal);
   store.hlimit(100000);
@@ -32,14 +36,14 @@ void draw_style(benchmark::State& state) {
   }
   higz::Workstations workstations(terminal);
   hplot::Plotter plotter(store, workstations, terminal);
-  plotter.hplint(1);
-  if (!workstations.screen()) {
+  plotter.hplint(targets & window ? 1 : 0);
+  if ((targets & window) && !workstations.screen()) {
     state.SkipWithError("no display");
     return;
   }
-  workstations.igset("2BUF", 11);  // as the viewer draws: off-screen, shown by igterm
+  if (targets & window) workstations.igset("2BUF", 11);  // as the viewer draws: shown by igterm
   std::ofstream sink("/dev/null");
-  workstations.igmeta(sink, -111);
+  if (targets & metafile) workstations.igmeta(sink, -111);
   plotter.hplset("HCOL", 1107);
   plotter.hplset("BCOL", 1104);
   const float par[] = {30, 45, 0};
@@ -57,7 +61,9 @@ void draw_style(benchmark::State& state) {
   workstations.igmeta(999, 0);
 }
 
-BENCHMARK(draw_style)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(draw_style)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {window | metafile, window, metafile}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

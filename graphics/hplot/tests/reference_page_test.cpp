@@ -185,9 +185,11 @@ std::optional<higz::testing::Picture> render(const fs::path& ps, const std::stri
 TEST_F(ReferencePage, LegoAndSurfacePagesShowTheirStylesInTheZones) {
   struct Page {
     std::string name;
+    std::string screen;
     std::vector<const char*> styles;
   };
-  const Page pages[] = {{"page2", {"LEGO", "LEGO1", "LEGO2", "SURF", "SURF1", "SURF2"}}, {"page3", {"SURF3", "SURF4"}}};
+  const Page pages[] = {{"page2", "screen2", {"LEGO", "LEGO1", "LEGO2", "SURF", "SURF1", "SURF2"}},
+                        {"page3", "screen3", {"SURF3", "SURF4"}}};
   const double cm = 72 / 2.54;
   auto px = [&](double x) { return static_cast<int>(42.52 + x * cm); };
   auto py = [&](double y) { return static_cast<int>(80.84 + (24 - y) * cm); };
@@ -200,6 +202,7 @@ TEST_F(ReferencePage, LegoAndSurfacePagesShowTheirStylesInTheZones) {
       draw_3d_page(file, page.styles);
     }
     EXPECT_EQ(terminal.str(), "");
+    EXPECT_TRUE(screen.write_png((pictures / (page.screen + ".png")).string()));
     const auto picture = render(ps, page.name);
     ASSERT_TRUE(picture);
     // Zone k (0-based) of the 2 x 3 grid: frame 6.3 x 5.87 cm.
