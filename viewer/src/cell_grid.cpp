@@ -5,8 +5,8 @@
 namespace viewer {
 
 bool fits_cell_grid(const TwoDimHistogram& h, std::ostream& out) {
-  if (h.nx >= 1 && h.nx <= kMaxBinsPerAxis && h.ny >= 1 && h.ny <= kMaxBinsPerAxis) return true;
-  out << "This histogram has " << h.nx << " by " << h.ny << " bins; 1 to " << kMaxBinsPerAxis
+  if (h.nx <= kMaxBinsPerAxis && h.ny <= kMaxBinsPerAxis) return true;
+  out << "This histogram has " << h.nx << " by " << h.ny << " bins; at most " << kMaxBinsPerAxis
       << " on each axis can be drawn. Histogram ignored.\n";
   return false;
 }

@@ -154,17 +154,23 @@ TEST(TwoDim, NoStatisticsWhenSwitchedOffOrUndefined) {
   }
 }
 
-TEST(TwoDim, RefusesBinCountsBeyondTheCellGrid) {
+TEST(TwoDim, RefusesMoreBinsThanTheCellGrid) {
   const std::vector<float> many(102 * 102 + 5, 1.0f);
   for (Builder b : {Builder::contpl, Builder::legopl}) {
     PlotRig rig("\n\n");
     draw(rig, b, many, b == Builder::contpl ? "C1" : "L ", "lin", 101, 2);
     EXPECT_TRUE(rig.graphics.calls.empty());
-    EXPECT_EQ(rig.out.str(), "This histogram has 101 by 2 bins; 1 to 100 on each axis can be drawn. Histogram ignored.\n");
+    EXPECT_EQ(rig.out.str(), "This histogram has 101 by 2 bins; at most 100 on each axis can be drawn. Histogram ignored.\n");
   }
   PlotRig rig("\n\n");
   draw(rig, Builder::legopl, many, "L ", "lin", 100, 100);
   EXPECT_EQ(rig.graphics.starting("hfill").size(), 10000u);
+  // No bins on an axis: booked as asked, for the store to report, and the plot goes on.
+  PlotRig empty("\n");
+  draw(empty, Builder::contpl, std::vector<float>(8, 0.0f), "CS", "lin", 0, 2);
+  EXPECT_EQ(empty.graphics.starting("hbook2"), std::vector<std::string>{"hbook2 10 ' ' 0 0 0 2 10 14 0"});
+  EXPECT_TRUE(empty.graphics.starting("hfill").empty());
+  EXPECT_EQ(empty.graphics.calls.back(), "hdelet 10");
 }
 
 TEST(Legopl, AnglePromptWithClamping) {

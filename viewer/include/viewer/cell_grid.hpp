@@ -35,6 +35,7 @@ struct TwoDimHistogram {
 };
 
 // Whether the bin counts fit the cell grid; when not, one line on `out`.
+// Counts below 1 pass: the store reports them at booking.
 bool fits_cell_grid(const TwoDimHistogram& h, std::ostream& out);
 
 class CellGrid {

@@ -16,7 +16,7 @@ class Contpl {
  public:
   explicit Contpl(PlotSession& session) : session_(session) {}
 
-  // Bin counts outside 1 to 100 per axis are refused with one line.
+  // More than 100 bins on an axis are refused with one line.
   void contpl(const TwoDimHistogram& h);
 
   std::int32_t contour_levels() const { return nniv_; }

@@ -16,7 +16,7 @@ class Legopl {
  public:
   explicit Legopl(PlotSession& session) : session_(session) {}
 
-  // Bin counts outside 1 to 100 per axis are refused with one line.
+  // More than 100 bins on an axis are refused with one line.
   void legopl(const TwoDimHistogram& h);
 
   float phi() const { return phi_; }
