@@ -7,6 +7,7 @@
 #include "hplot/area_look.hpp"
 #include "hplot/axis_scale.hpp"
 #include "hplot/hidden_line_pen.hpp"
+#include "hplot/option_text.hpp"
 
 namespace hplot {
 namespace {
@@ -46,8 +47,6 @@ AxisScale z_scale(const PaintContext& context, const Box3& box, bool logz) {
 float z_position(double value, bool logz) { return static_cast<float>(logz ? std::log10(value) : value); }
 
 double length(PagePoint a, PagePoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
-bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 // Draws one horizontal axis along the floor edge from `from` to `to`,
 // whose coordinate `along` (0 = x, 1 = y) runs from low to high.

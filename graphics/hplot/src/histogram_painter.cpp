@@ -6,15 +6,12 @@
 
 #include "fieldio/float_math.hpp"
 #include "hplot/area_look.hpp"
+#include "hplot/option_text.hpp"
 
 namespace hplot {
 namespace {
 
 constexpr float log_top_factor = 2.0f * 0.9f;  // twice the maximum for HMAX 0.9
-
-bool blank(std::string_view text) {
-  return text.find_first_not_of(' ') == std::string_view::npos;
-}
 
 std::string_view part(std::string_view title, int index) {
   for (int i = 0; i < index; ++i) {

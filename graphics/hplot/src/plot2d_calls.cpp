@@ -1,13 +1,13 @@
 // The plotter calls that draw 2-D histograms in their own styles: hplcon
 // and hpltab.
 
-#include <cctype>
 #include <map>
 #include <string>
 
 #include "fieldio/write.hpp"
 #include "hplot/cell_grid.hpp"
 #include "hplot/contour_trace.hpp"
+#include "hplot/option_text.hpp"
 #include "hplot/plot2d.hpp"
 #include "hplot/plot3d.hpp"
 #include "hplot/plotter.hpp"
@@ -16,13 +16,6 @@ namespace hplot {
 namespace {
 
 constexpr float kDefaultAngle = 30;
-
-std::string upper_trimmed(std::string_view text) {
-  std::string out;
-  for (char c : text)
-    if (c != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 // par[k] when given and not 0, else the default angle.
 float angle_parameter(int npar, std::span<const float> par, std::size_t k) {

@@ -1,24 +1,13 @@
 #include "hplot/plotter.hpp"
 
-#include <cctype>
 #include <ostream>
 #include <string>
 
 #include "hplot/area_look.hpp"
 #include "hplot/date_text.hpp"
+#include "hplot/option_text.hpp"
 
 namespace hplot {
-namespace {
-
-std::string upper_trimmed(std::string_view text) {
-  std::string result;
-  for (char c : text) {
-    if (c != ' ') result += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return result;
-}
-
-}  // namespace
 
 Plotter::Plotter(const hbook::Store& store, higz::Workstations& workstations,
                  std::ostream& terminal)
