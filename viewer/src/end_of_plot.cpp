@@ -21,9 +21,8 @@ std::string without_trailing_blanks(std::string text) {
 
 void EndOfPlot::graclose() {
   graphics_.igterm();
-  std::string strin = fieldio::FieldReader(
-                          terminal_.ask(" Enter p1, p2, p3, p4 for hardcopy m for metafile or CR "))
-                          .text(kChoiceLength, kChoiceLength);
+  const std::string answer = terminal_.ask(" Enter p1, p2, p3, p4 for hardcopy m for metafile or CR ");
+  std::string strin = fieldio::FieldReader(answer).text(kChoiceLength, kChoiceLength);
   tolower(strin);
   if (strin[0] == 'm') {
     store_in_rz_file();
@@ -35,8 +34,8 @@ void EndOfPlot::graclose() {
 }
 
 void EndOfPlot::store_in_rz_file() {
-  std::string fname = fieldio::FieldReader(terminal_.ask(" Enter file name (D = metafile.rz) : "))
-                          .text(kFileNameLength, kFileNameLength);
+  const std::string answer = terminal_.ask(" Enter file name (D = metafile.rz) : ");
+  std::string fname = fieldio::FieldReader(answer).text(kFileNameLength, kFileNameLength);
   if (fname[0] == ' ') {
     fname = kDefaultRzFile;
     fname.resize(kFileNameLength, ' ');

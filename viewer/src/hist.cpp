@@ -46,10 +46,9 @@ void Hist::hist(const OneDimHistogram& h) {
 
 void Hist::ask_colour_mode() {
   Filcol& colours = session_.page.filcol;
-  std::string input = fieldio::FieldReader(session_.terminal.ask(
-                                               std::string("Enter M(onochrome) or C(olored) (D = ") +
-                                               colours.colmod + ") "))
-                          .text(3, 6);
+  const std::string answer =
+      session_.terminal.ask(std::string("Enter M(onochrome) or C(olored) (D = ") + colours.colmod + ") ");
+  std::string input = fieldio::FieldReader(answer).text(3, 6);
   toupper(input);
   if (input == "M     ") colours.colmod = 'M';
   if (input == "C     ") colours.colmod = 'C';

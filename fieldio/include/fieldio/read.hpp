@@ -18,6 +18,9 @@ namespace fieldio {
 class FieldReader {
  public:
   explicit FieldReader(std::string_view line) : line_(line) {}
+  explicit FieldReader(const char* line) : line_(line) {}
+  // The reader keeps a view of its line: a temporary would dangle.
+  explicit FieldReader(std::string&&) = delete;
 
   // fixed w.d, exp w.d and general w.d alike: without a typed point the last
   // d digits are decimals; the exponent is E, e, D or d with an optionally
