@@ -29,9 +29,12 @@ CellGridResult make_cell_grid(int nx, int ny, float xlo, float xhi, float ylo, f
   grid.yhi = yhi;
   grid.logz = logz;
   grid.z = contents;
+  if (!std::all_of(contents.begin(), contents.end(), [](float v) { return std::isfinite(v); }))
+    return {std::nullopt, "Contents out of range"};
   const auto [min_it, max_it] = std::minmax_element(contents.begin(), contents.end());
   float lo = *min_it;
   float hi = *max_it;
+  if (!std::isfinite(hi - lo)) return {std::nullopt, "Contents out of range"};
   if (logz) {
     if (hi <= 0.0f) return {std::nullopt, "Negative logarithmic axis"};
     float smallest_positive = hi;
@@ -60,7 +63,7 @@ CellGridResult cell_grid_of(const hbook::Histogram& histogram, bool logz) {
 
 int band_of(float v, float zlo, float zhi, int n) {
   const float position = static_cast<float>(n) * (v - zlo) / (zhi - zlo);
-  return std::clamp(static_cast<int>(std::floor(position)), 0, n - 1);
+  return std::clamp(fmath::to_int(std::floor(position)), 0, n - 1);
 }
 
 }  // namespace hplot

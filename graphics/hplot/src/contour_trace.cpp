@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "fieldio/float_math.hpp"
+
 namespace hplot {
 namespace {
 
@@ -34,7 +36,7 @@ std::vector<ContourSegment> trace_contours(const CellGrid& grid, int levels) {
   const float range = grid.zhi - grid.zlo;
   auto node = [&](int a, int b) {
     const float z = grid.node_z(a, b);
-    const int cls = static_cast<int>(std::floor(static_cast<float>(levels) * (z - grid.zlo) / range));
+    const int cls = fmath::to_int(std::floor(static_cast<float>(levels) * (z - grid.zlo) / range));
     return Node{a, b, grid.node_x(a), grid.node_y(b), z, cls};
   };
   for (int b = 0; b + 1 < grid.nodes_y(); ++b) {

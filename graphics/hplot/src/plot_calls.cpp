@@ -20,7 +20,8 @@ void Plotter::hplot(int id, std::string_view /*option*/, std::string_view /*case
   if (histogram->kind() == hbook::Kind::one_d) {
     paint_histogram(c, *histogram, terminal_);
   } else {
-    paint_two_d_default(c, *histogram, dot_random_);
+    const std::string refused = paint_two_d_default(c, *histogram, dot_random_);
+    if (!refused.empty()) error("HPLOT", refused);
   }
 }
 

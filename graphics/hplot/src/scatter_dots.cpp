@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "fieldio/float_math.hpp"
+
 namespace hplot {
 
 float DotRandom::next() {
@@ -14,8 +16,10 @@ float DotRandom::next() {
 int scatter_dot_count(float c, float zlo, float zhi) {
   const float above = c - zlo;
   if (above <= 0.0f) return 0;
-  if (zhi >= 50.0f || zhi < 1.0f) return static_cast<int>(std::floor(above * 49.0f / (zhi - zlo))) + 1;
-  return static_cast<int>(std::floor(above));
+  // One dot per count for small counts; a range of 50 or more (which a
+  // negative lowest cell can give below a maximum under 50) is scaled too.
+  if (zhi >= 50.0f || zhi < 1.0f || zhi - zlo >= 50.0f) return fmath::to_int(std::floor(above * 49.0f / (zhi - zlo))) + 1;
+  return fmath::to_int(std::floor(above));
 }
 
 std::vector<Dot> scatter_dots(const CellGrid& grid, DotRandom& random) {

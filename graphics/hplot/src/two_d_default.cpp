@@ -5,10 +5,11 @@
 
 namespace hplot {
 
-void paint_two_d_default(const PaintContext& c, const hbook::Histogram& h, DotRandom& random) {
+std::string paint_two_d_default(const PaintContext& c, const hbook::Histogram& h, DotRandom& random) {
   // Log scales do not apply to scatter plots; without entries only the frame shows.
-  const CellGrid grid = *cell_grid_of(h, false).grid;
-  paint_scatter(c, grid, random, h.entries() > 0);
+  const CellGridResult grid = cell_grid_of(h, false);
+  if (grid.grid) paint_scatter(c, *grid.grid, random, h.entries() > 0);
+  return grid.error;
 }
 
 }  // namespace hplot

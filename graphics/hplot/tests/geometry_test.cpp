@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "hplot/band_clip.hpp"
 #include "hplot/cell_grid.hpp"
@@ -97,9 +98,21 @@ TEST(CellGrid, RangeRules) {
       EXPECT_LE(v, r.grid->zhi);
     }
   }
-  const CellGridResult refused = make_cell_grid(2, 1, 0, 1, 0, 1, {-1, 0}, true);
-  EXPECT_FALSE(refused.grid);
-  EXPECT_EQ(refused.error, "Negative logarithmic axis");
+  struct Refusal {
+    std::vector<float> contents;
+    bool logz;
+    const char* error;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Refusal refusals[] = {{{-1, 0}, true, "Negative logarithmic axis"},
+                              {{1, inf}, false, "Contents out of range"},
+                              {{1, std::nanf("")}, false, "Contents out of range"},
+                              {{-3e38f, 3e38f}, false, "Contents out of range"}};
+  for (const Refusal& r : refusals) {
+    const CellGridResult refused = make_cell_grid(2, 1, 0, 1, 0, 1, r.contents, r.logz);
+    EXPECT_FALSE(refused.grid);
+    EXPECT_EQ(refused.error, r.error);
+  }
 }
 
 double area(const std::vector<ValuedPoint>& poly) {
@@ -142,6 +155,7 @@ TEST(ScatterDots, GeneratorAndCountsAreTheLibrarys) {
       {0, 0, 10, 0},      {3.7f, 0, 10, 3},   {10, 0, 10, 10},  // few counts: one dot per count
       {100, 0, 100, 50},  {1, 0, 100, 1},     {0.5f, 0, 100, 1},  // scaled: the fullest gets 50
       {-1, -1, 0.5f, 0},  {0.5f, -1, 0.5f, 50},  // below 1: scaled from the minimum
+      {40, -1e6f, 40, 50},  {-1e6f + 1e4f, -1e6f, 40, 1},  // a range past 50 is scaled, never a million dots
   };
   for (const Case& c : cases) EXPECT_EQ(scatter_dot_count(c.c, c.zlo, c.zhi), c.dots) << c.c;
 }

@@ -154,6 +154,14 @@ TEST_F(Plot2dFixture, ErrorsAreReportedAndNothingIsDrawn) {
       {"unknown", [&] { plotter.hplcon(9, 10, 0); }, " ***** ERROR in HPLCON : Unknown histogram : ID=       9\n", false},
       {"1-D", [&] { plotter.hpltab(5, 0, {}, "LEGO"); }, " ***** ERROR in HPLTAB : Not a 2-D histogram : ID=       5\n", false},
       {"option", [&] { plotter.hpltab(6, 0, {}, "BARS"); }, " ***** ERROR in HPLTAB : Unknown option : BARS\n", false},
+      {"infinite contents",
+       [&] {
+         store.hbook2(7, " ", 2, 0, 2, 1, 0, 1, 0);
+         store.hfill(7, 0.5f, 0.5f, 3e38f);
+         store.hfill(7, 0.5f, 0.5f, 3e38f);
+         plotter.hplot(7, " ", " ", 0);
+       },
+       " ***** ERROR in HPLOT : Contents out of range\n", true},
       {"log of negatives",
        [&] {
          plotter.hplopt("LOGZ", 1);
@@ -165,12 +173,12 @@ TEST_F(Plot2dFixture, ErrorsAreReportedAndNothingIsDrawn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     terminal.str("");
-    const int zone = plotter.zoning().current;
+    const int pictures = recording.clears();  // one zone: every plot starts a picture
     const std::size_t before = recording.all<higz::Polyline>().size();
     c.call();
     EXPECT_EQ(terminal.str(), c.message);
     EXPECT_EQ(recording.all<higz::Polyline>().size(), before);
-    EXPECT_EQ(plotter.zoning().current != zone, c.takes_a_zone);
+    EXPECT_EQ(recording.clears() != pictures, c.takes_a_zone);
   }
 }
 

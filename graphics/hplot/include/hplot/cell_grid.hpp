@@ -41,7 +41,8 @@ struct CellGridResult {
 
 // contents: nx * ny cell contents, x index first. With logz the cells are
 // taken as log10; cells at or below zero sit on the floor. A flat histogram
-// gets a range of +-10 % around its value (+-0.1 around 0).
+// gets a range of +-10 % around its value (+-0.1 around 0). Contents that are
+// not finite, or a range beyond the float range, are refused.
 CellGridResult make_cell_grid(int nx, int ny, float xlo, float xhi, float ylo, float yhi,
                               const std::vector<float>& contents, bool logz);
 
