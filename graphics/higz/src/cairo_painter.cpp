@@ -98,6 +98,15 @@ void CairoPainter::operator()(const Markers& p) {
   source(p.style.colour);
   cairo_new_path(cr_);
   const double half = p.style.type == 1 ? hairline_ / 2 : p.style.size * mapping_.scale / 2;
+  if (p.style.type == 1 && cairo_surface_get_type(cairo_get_target(cr_)) == CAIRO_SURFACE_TYPE_IMAGE) {
+    // Dots filled one by one: on an image far faster than one path of many
+    // overlapping squares (a scatter plot has tens of thousands).
+    for (const Point& point : p.points) {
+      cairo_rectangle(cr_, mapping_.x(point.x) - half, mapping_.y(point.y) - half, 2 * half, 2 * half);
+      cairo_fill(cr_);
+    }
+    return;
+  }
   for (const Point& point : p.points) {
     const double x = mapping_.x(point.x), y = mapping_.y(point.y);
     switch (p.style.type) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -39,6 +40,27 @@ void fill_in_bands(const PaintContext& context, const View3d& view, const CellGr
 
 std::array<float, 4> heights(const std::array<Point3, 4>& q) { return {q[0].z, q[1].z, q[2].z, q[3].z}; }
 
+// The band all four corners lie in, or -1.
+int single_band(const CellGrid& grid, const std::array<Point3, 4>& q, int bands) {
+  const int band = band_of(q[0].z, grid.zlo, grid.zhi, bands);
+  for (const Point3& p : q)
+    if (band_of(p.z, grid.zlo, grid.zhi, bands) != band) return -1;
+  return band;
+}
+
+// +1 or -1 when the projected quad is convex and turns that way, else 0.
+int turning(const View3d& view, const std::array<Point3, 4>& q) {
+  int sign = 0;
+  for (int k = 0; k < 4; ++k) {
+    const PagePoint p = view.at(q[k]), r = view.at(q[(k + 1) % 4]), t = view.at(q[(k + 2) % 4]);
+    const double cross = (r.x - p.x) * (t.y - r.y) - (r.y - p.y) * (t.x - r.x);
+    const int s = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+    if (s == 0 || (sign != 0 && s != sign)) return 0;
+    sign = s;
+  }
+  return sign;
+}
+
 int quads_x(const CellGrid& grid) { return grid.nodes_x() - 1; }
 int quads_y(const CellGrid& grid) { return grid.nodes_y() - 1; }
 
@@ -63,9 +85,35 @@ void paint_surface_bands(const PaintContext& context, const View3d& view, const 
     const PagePoint corners[] = {view.at(q[0]), view.at(q[1]), view.at(q[2]), view.at(q[3])};
     if (pen.face(corners, outline, style == Plot3dStyle::surf1)) shown.push_back({a, b});
   });
-  for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-    const std::array<Point3, 4> q = quad(grid, (*it)[0], (*it)[1]);
-    fill_in_bands(context, view, grid, q, heights(q));
+  // Back to front. Neighbouring quads of a row that lie in one band and turn
+  // the same way on the page are filled as one strip, which covers exactly
+  // what they cover.
+  const int bands = static_cast<int>(kLevelColours.size());
+  const int step = view.near_xlo() ? -1 : 1;  // along a row, back to front
+  std::vector<PagePoint> strip;
+  for (std::size_t k = shown.size(); k > 0;) {
+    const int a = shown[k - 1][0], b = shown[k - 1][1];
+    const std::array<Point3, 4> q = quad(grid, a, b);
+    const int band = single_band(grid, q, bands);
+    const int turn = turning(view, q);
+    --k;
+    if (band < 0 || turn == 0) {
+      fill_in_bands(context, view, grid, q, heights(q));
+      continue;
+    }
+    int last = a;
+    while (k > 0 && shown[k - 1][1] == b && shown[k - 1][0] == last + step) {
+      const std::array<Point3, 4> next = quad(grid, last + step, b);
+      if (single_band(grid, next, bands) != band || turning(view, next) != turn) break;
+      last += step;
+      --k;
+    }
+    const int lo = std::min(a, last), hi = std::max(a, last);
+    strip.clear();
+    for (int n = lo; n <= hi + 1; ++n) strip.push_back(view.at({grid.node_x(n), grid.node_y(b), grid.node_z(n, b)}));
+    for (int n = hi + 1; n >= lo; --n)
+      strip.push_back(view.at({grid.node_x(n), grid.node_y(b + 1), grid.node_z(n, b + 1)}));
+    context.device.polygon(strip, {context.colours[kLevelColours[band]], higz::Interior::solid, 0});
   }
 }
 
