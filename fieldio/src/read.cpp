@@ -12,7 +12,7 @@ namespace {
 constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
-constexpr int kFastDigits = 19;
+constexpr std::uint64_t kMantissaLimit = 100000000000000000;  // 10^17: one more digit still fits
 
 // Every digit of a field's mantissa, in order.
 std::string mantissa_digits(std::string_view field) {
@@ -49,7 +49,7 @@ std::optional<float> parse_real(std::string_view field, int d) {
   if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
 
   std::uint64_t mantissa = 0;
-  int significant = 0;
+  bool exact = true;  // every significant digit fits the mantissa
   bool any_digit = false;
   bool point = false;
   long decimals = 0;
@@ -58,8 +58,11 @@ std::optional<float> parse_real(std::string_view field, int d) {
     if (digit < 10) {
       any_digit = true;
       decimals += point;
-      if (significant == 0 && digit == 0) continue;  // leading zeros carry no value
-      if (++significant <= kFastDigits) mantissa = mantissa * 10 + digit;
+      if (mantissa < kMantissaLimit) {
+        mantissa = mantissa * 10 + digit;
+      } else {
+        exact = false;
+      }
     } else if (*p == '.' && !point) {
       point = true;
     } else if (*p != ' ') {
@@ -91,11 +94,11 @@ std::optional<float> parse_real(std::string_view field, int d) {
     if (!exponent_digit) return std::nullopt;
     if (exponent_negative) exponent = -exponent;
   }
-  if (significant == 0) return negative ? -0.0f : 0.0f;
+  if (mantissa == 0) return negative ? -0.0f : 0.0f;
 
   const long scale = exponent - (point ? decimals : d);
   double value;
-  if (significant <= kFastDigits && mantissa <= kExactMantissa && scale >= -22 && scale <= 22) {
+  if (exact && mantissa <= kExactMantissa && scale >= -22 && scale <= 22) {
     const double m = static_cast<double>(mantissa);  // exact operands: one correctly rounded step
     value = scale < 0 ? m / kExactPowers[-scale] : m * kExactPowers[scale];
   } else {
@@ -134,7 +137,7 @@ std::string_view FieldReader::next_numeric_field(int w) {
   }
   const std::size_t start = pos_;
   const std::size_t limit = std::min(line_.size(), start + static_cast<std::size_t>(w));
-  const void* comma = std::memchr(line_.data() + start, ',', limit - start);
+  const void* comma = has_comma_ ? std::memchr(line_.data() + start, ',', limit - start) : nullptr;
   const std::size_t end = comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - line_.data()) : limit;
   if (end < limit) {
     pos_ = end + 1;  // the comma ends the field and is consumed

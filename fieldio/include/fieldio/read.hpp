@@ -17,8 +17,8 @@ namespace fieldio {
 
 class FieldReader {
  public:
-  explicit FieldReader(std::string_view line) : line_(line) {}
-  explicit FieldReader(const char* line) : line_(line) {}
+  explicit FieldReader(std::string_view line) : line_(line), has_comma_(line.find(',') != line.npos) {}
+  explicit FieldReader(const char* line) : FieldReader(std::string_view(line)) {}
   // The reader keeps a view of its line: a temporary would dangle.
   explicit FieldReader(std::string&&) = delete;
 
@@ -46,6 +46,7 @@ class FieldReader {
   std::string_view next_numeric_field(int w);
 
   std::string_view line_;
+  bool has_comma_;
   std::size_t pos_ = 0;
 };
 
