@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "fieldio/read.hpp"
 #include "fieldio/write.hpp"
@@ -241,9 +240,13 @@ DataFileResult read_data_file(std::string_view text) {
 std::optional<std::string> load_data_file(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return std::move(text).str();
+  std::string text;
+  std::error_code size_unknown;
+  const auto size = std::filesystem::file_size(path, size_unknown);
+  if (!size_unknown) text.reserve(size);
+  char chunk[1 << 16];
+  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) text.append(chunk, static_cast<std::size_t>(file.gcount()));
+  return text;
 }
 
 void print_totals(const HistogramData& data, std::ostream& out) {
