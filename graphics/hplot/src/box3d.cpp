@@ -159,7 +159,8 @@ void draw_box_axis_titles(const PaintContext& context, const BoxAxisTitlePlaces&
     const bool reversed = angle > 90 || angle < -90;
     const higz::TextStyle style{context.colours[1], p.asiz, reversed ? angle - 180 : angle,
                                 reversed ? higz::HAlign::left : higz::HAlign::right, higz::VAlign::top};
-    context.device.text({end.x, end.y - p.vsiz - (p.ylab - p.yval)}, text, style);
+    // Below the numbers by half the gap YLAB leaves below the numbers of a flat frame.
+    context.device.text({end.x, end.y - p.vsiz - (p.ylab - p.yval) / 2}, text, style);
   };
   title(x_title, places.x_end, places.x_angle);
   title(y_title, places.y_end, places.y_angle);
