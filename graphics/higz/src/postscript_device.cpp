@@ -32,6 +32,9 @@ struct PostscriptDevice::Impl {
   PageMapping mapping;
   bool ink = false;
   bool finished = false;
+  // Consecutive Gouraud quads gather in one mesh pattern, painted as one
+  // shading when anything else comes: later patches cover earlier ones.
+  cairo_pattern_t* mesh = nullptr;
 
   explicit Impl(std::ostream& o)
       : out(o),
@@ -40,8 +43,24 @@ struct PostscriptDevice::Impl {
     cairo_ps_surface_restrict_to_level(surface, CAIRO_PS_LEVEL_3);
   }
   ~Impl() {
+    if (mesh) cairo_pattern_destroy(mesh);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
+  }
+  void add_patch(const std::array<Point, 4>& corners, const std::array<Colour, 4>& colours) {
+    if (!mesh) mesh = cairo_pattern_create_mesh();
+    cairo_mesh_pattern_begin_patch(mesh);
+    for (const Point& c : corners) cairo_mesh_pattern_line_to(mesh, mapping.x(c.x), mapping.y(c.y));
+    for (unsigned k = 0; k < 4; ++k)
+      cairo_mesh_pattern_set_corner_color_rgb(mesh, k, colours[k].r, colours[k].g, colours[k].b);
+    cairo_mesh_pattern_end_patch(mesh);
+  }
+  void paint_mesh() {
+    if (!mesh) return;
+    cairo_set_source(cr, mesh);
+    cairo_paint(cr);
+    cairo_pattern_destroy(mesh);
+    mesh = nullptr;
   }
   void place(double width, double height) {
     const PageMapping fit = fit_picture(width, height, usable_width, usable_height, points_per_cm);
@@ -58,6 +77,7 @@ PostscriptDevice::~PostscriptDevice() { finish(); }
 
 void PostscriptDevice::draw(const Primitive& primitive) {
   if (impl_->finished) return;
+  impl_->paint_mesh();
   CairoPainter(impl_->cr, impl_->mapping, hairline).draw(primitive);
   impl_->ink = true;
 }
@@ -66,6 +86,7 @@ void PostscriptDevice::set_picture_size(double width, double height) { impl_->pl
 
 void PostscriptDevice::clear() {
   if (impl_->finished || !impl_->ink) return;
+  impl_->paint_mesh();
   cairo_show_page(impl_->cr);
   cairo_reset_clip(impl_->cr);
   impl_->ink = false;
@@ -89,7 +110,9 @@ void PostscriptDevice::text(Point anchor, std::string_view text, const TextStyle
 
 void PostscriptDevice::gouraud_quad(const std::array<Point, 4>& corners,
                                     const std::array<Colour, 4>& colours) {
-  draw(GouraudQuad{corners, colours});
+  if (impl_->finished) return;
+  impl_->add_patch(corners, colours);
+  impl_->ink = true;
 }
 
 void PostscriptDevice::clip(const Rect& rect) { draw(Clip{true, rect}); }
@@ -97,12 +120,16 @@ void PostscriptDevice::clip(const Rect& rect) { draw(Clip{true, rect}); }
 void PostscriptDevice::unclip() { draw(Clip{false, {}}); }
 
 void PostscriptDevice::update() {
-  if (!impl_->finished) cairo_surface_flush(impl_->surface);
+  if (!impl_->finished) {
+    impl_->paint_mesh();
+    cairo_surface_flush(impl_->surface);
+  }
   impl_->out.flush();
 }
 
 void PostscriptDevice::finish() {
   if (impl_->finished) return;
+  impl_->paint_mesh();
   cairo_surface_finish(impl_->surface);
   impl_->finished = true;
   impl_->out.flush();

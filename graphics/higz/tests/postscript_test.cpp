@@ -146,5 +146,32 @@ TEST_F(Metafile, WithoutADisplayOneWarningAndTheMetafileAlone) {
   EXPECT_GT(testing::load_png(pages[0])->ink(), 0);
 }
 
+TEST_F(Metafile, GouraudQuadsKeepTheirOrderAmongOtherDrawing) {
+  // Two overlapping quads of one colour each, then a square over both; the
+  // quads gather into one shading, yet the later one and the square win.
+  const fs::path ps = dir / "hist.ps";
+  {
+    std::ofstream file(ps);
+    Workstations ws(terminal);
+    ws.set_picture_size(18, 24);
+    ws.igmeta(file, -111);
+    ws.clear();
+    const Colour green{0, 1, 0}, blue{0, 0, 1};
+    ws.gouraud_quad({Point{1, 1}, Point{9, 1}, Point{9, 9}, Point{1, 9}}, {green, green, green, green});
+    ws.gouraud_quad({Point{5, 5}, Point{13, 5}, Point{13, 13}, Point{5, 13}}, {blue, blue, blue, blue});
+    const Point square[] = {{11, 11}, {12, 11}, {12, 12}, {11, 12}};
+    ws.polygon(square, FillStyle{{1, 0, 0}, Interior::solid, 0});
+    ws.igmeta(999, 0);
+  }
+  const auto pages = testing::render_postscript(ps, dir / "page");
+  ASSERT_EQ(pages.size(), 1u);
+  const auto page = testing::load_png(pages[0]);
+  ASSERT_TRUE(page);
+  auto at = [&](double x, double y) { return page->at(static_cast<int>(42.52 + x * cm), static_cast<int>(842 - 80.84 - y * cm)); };
+  EXPECT_EQ(at(3, 3), (Colour{0, 1, 0}));
+  EXPECT_EQ(at(7, 7), (Colour{0, 0, 1}));  // where they overlap: the later quad
+  EXPECT_EQ(at(11.5, 11.5), (Colour{1, 0, 0}));
+}
+
 }  // namespace
 }  // namespace higz

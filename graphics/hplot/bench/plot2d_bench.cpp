@@ -1,7 +1,7 @@
-// A 100 x 100 histogram drawn per iteration in each 2-D style, on a page of
-// one zone (so every plot starts a new picture), into the screen window and
-// the metafile together, and into each alone. The window needs a display:
-// run under xvfb-run -a.
+// A 100 x 100 histogram drawn per iteration in each 2-D style, in the first
+// zone of a new page of one zone or of 2 x 3 zones (18 x 24 cm), into the
+// screen window and the metafile together, and into each alone. The window
+// needs a display: run under xvfb-run -a.
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,9 @@ const char* const kStyles[] = {"SCAT", "CONT", "COL",   "LEGO",  "LEGO1", "LEGO2
 void draw_style(benchmark::State& state) {
   const std::string style = kStyles[state.range(0)];
   const int targets = static_cast<int>(state.range(1));
-  state.SetLabel(style + (targets == window ? " window" : targets == metafile ? " metafile" : " window+metafile"));
+  const bool six_zones = state.range(2) == 6;
+  state.SetLabel(style + (targets == window ? " window" : targets == metafile ? " metafile" : " window+metafile") +
+                 (six_zones ? ", 2 x 3 zones" : ", 1 zone"));
   std::ostringstream terminal;
   hbook::Store store(terminal);
   store.hlimit(100000);
@@ -44,11 +46,13 @@ void draw_style(benchmark::State& state) {
   if (targets & window) workstations.igset("2BUF", 11);  // as the viewer draws: shown by igterm
   std::ofstream sink("/dev/null");
   if (targets & metafile) workstations.igmeta(sink, -111);
+  float width = 18, height = 24;
+  plotter.hplsiz(width, height, " ");
   plotter.hplset("HCOL", 1107);
   plotter.hplset("BCOL", 1104);
   const float par[] = {30, 45, 0};
   for (auto _ : state) {
-    plotter.hplzon(1, 1, 1, " ");
+    plotter.hplzon(six_zones ? 2 : 1, six_zones ? 3 : 1, 1, " ");
     if (style == "SCAT") {
       plotter.hplot(2, " ", " ", 0);
     } else if (style == "CONT") {
@@ -62,7 +66,7 @@ void draw_style(benchmark::State& state) {
 }
 
 BENCHMARK(draw_style)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {window | metafile, window, metafile}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {window | metafile, window, metafile}, {1, 6}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
