@@ -36,9 +36,17 @@ void CairoPainter::path(const std::vector<Point>& points, bool close) {
   if (close) cairo_close_path(cr_);
 }
 
-void CairoPainter::operator()(const Polyline& p) {
-  if (p.points.size() < 2) return;
-  path(p.points, false);
+void CairoPainter::operator()(const Polyline& p) { draw_lines(std::span(&p, 1)); }
+
+void CairoPainter::draw_lines(std::span<const Polyline> lines) {
+  cairo_new_path(cr_);
+  for (const Polyline& line : lines) {
+    if (line.points.size() < 2) continue;
+    cairo_new_sub_path(cr_);
+    for (const Point& q : line.points) cairo_line_to(cr_, mapping_.x(q.x), mapping_.y(q.y));
+  }
+  if (lines.empty()) return;
+  const Polyline& p = lines.front();
   source(p.style.colour);
   cairo_set_line_width(cr_, hairline_ * std::max(1.0, p.style.width));
   const int type = static_cast<int>(p.style.type);

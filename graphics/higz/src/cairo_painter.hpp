@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <span>
+
 #include "higz/primitives.hpp"
 #include "page_mapping.hpp"
 
@@ -16,6 +18,9 @@ class CairoPainter {
       : cr_(cr), mapping_(mapping), hairline_(hairline) {}
 
   void draw(const Primitive& primitive);
+  // Lines of one style stroked together, each its own sub-path (dashes start
+  // anew on each): what separate strokes would show, in one stroke.
+  void draw_lines(std::span<const Polyline> lines);
   // Paints the whole surface white and lifts any clip.
   void clear();
 

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <ostream>
+#include <vector>
 
 #include "cairo_painter.hpp"
 
@@ -35,6 +36,8 @@ struct PostscriptDevice::Impl {
   // Consecutive Gouraud quads gather in one mesh pattern, painted as one
   // shading when anything else comes: later patches cover earlier ones.
   cairo_pattern_t* mesh = nullptr;
+  // Consecutive lines of one style gather into one stroke likewise.
+  std::vector<Polyline> lines;
 
   explicit Impl(std::ostream& o)
       : out(o),
@@ -54,6 +57,16 @@ struct PostscriptDevice::Impl {
     for (unsigned k = 0; k < 4; ++k)
       cairo_mesh_pattern_set_corner_color_rgb(mesh, k, colours[k].r, colours[k].g, colours[k].b);
     cairo_mesh_pattern_end_patch(mesh);
+  }
+  void stroke_lines() {
+    if (lines.empty()) return;
+    CairoPainter(cr, mapping, hairline).draw_lines(lines);
+    lines.clear();
+  }
+  // Puts out whatever has gathered, before anything else is drawn.
+  void flush() {
+    paint_mesh();
+    stroke_lines();
   }
   void paint_mesh() {
     if (!mesh) return;
@@ -77,23 +90,30 @@ PostscriptDevice::~PostscriptDevice() { finish(); }
 
 void PostscriptDevice::draw(const Primitive& primitive) {
   if (impl_->finished) return;
-  impl_->paint_mesh();
+  impl_->flush();
   CairoPainter(impl_->cr, impl_->mapping, hairline).draw(primitive);
   impl_->ink = true;
 }
 
-void PostscriptDevice::set_picture_size(double width, double height) { impl_->place(width, height); }
+void PostscriptDevice::set_picture_size(double width, double height) {
+  impl_->flush();
+  impl_->place(width, height);
+}
 
 void PostscriptDevice::clear() {
   if (impl_->finished || !impl_->ink) return;
-  impl_->paint_mesh();
+  impl_->flush();
   cairo_show_page(impl_->cr);
   cairo_reset_clip(impl_->cr);
   impl_->ink = false;
 }
 
 void PostscriptDevice::polyline(std::span<const Point> points, const LineStyle& style) {
-  draw(Polyline{{points.begin(), points.end()}, style});
+  if (impl_->finished) return;
+  impl_->paint_mesh();
+  if (!impl_->lines.empty() && !(impl_->lines.back().style == style)) impl_->stroke_lines();
+  impl_->lines.push_back(Polyline{{points.begin(), points.end()}, style});
+  impl_->ink = true;
 }
 
 void PostscriptDevice::polygon(std::span<const Point> points, const FillStyle& style) {
@@ -111,6 +131,7 @@ void PostscriptDevice::text(Point anchor, std::string_view text, const TextStyle
 void PostscriptDevice::gouraud_quad(const std::array<Point, 4>& corners,
                                     const std::array<Colour, 4>& colours) {
   if (impl_->finished) return;
+  impl_->stroke_lines();
   impl_->add_patch(corners, colours);
   impl_->ink = true;
 }
@@ -121,7 +142,7 @@ void PostscriptDevice::unclip() { draw(Clip{false, {}}); }
 
 void PostscriptDevice::update() {
   if (!impl_->finished) {
-    impl_->paint_mesh();
+    impl_->flush();
     cairo_surface_flush(impl_->surface);
   }
   impl_->out.flush();
@@ -129,7 +150,7 @@ void PostscriptDevice::update() {
 
 void PostscriptDevice::finish() {
   if (impl_->finished) return;
-  impl_->paint_mesh();
+  impl_->flush();
   cairo_surface_finish(impl_->surface);
   impl_->finished = true;
   impl_->out.flush();

@@ -173,5 +173,31 @@ TEST_F(Metafile, GouraudQuadsKeepTheirOrderAmongOtherDrawing) {
   EXPECT_EQ(at(11.5, 11.5), (Colour{1, 0, 0}));
 }
 
+TEST_F(Metafile, LinesKeepTheirOrderWhenGatheredIntoStrokes) {
+  // Thick red, blue, red lines: the blue one crosses the first red one and
+  // must lie on top of it; the second red one crosses the blue one.
+  const fs::path ps = dir / "hist.ps";
+  {
+    std::ofstream file(ps);
+    Workstations ws(terminal);
+    ws.set_picture_size(18, 24);
+    ws.igmeta(file, -111);
+    ws.clear();
+    const LineStyle red{{1, 0, 0}, LineType::solid, 8}, blue{{0, 0, 1}, LineType::solid, 8};
+    ws.line({1, 5}, {9, 5}, red);
+    ws.line({5, 1}, {5, 9}, blue);
+    ws.line({1, 7}, {9, 7}, red);
+    ws.igmeta(999, 0);
+  }
+  const auto pages = testing::render_postscript(ps, dir / "page");
+  ASSERT_EQ(pages.size(), 1u);
+  const auto page = testing::load_png(pages[0]);
+  ASSERT_TRUE(page);
+  auto at = [&](double x, double y) { return page->at(static_cast<int>(42.52 + x * cm), static_cast<int>(842 - 80.84 - y * cm)); };
+  EXPECT_EQ(at(5, 5), (Colour{0, 0, 1}));
+  EXPECT_EQ(at(5, 7), (Colour{1, 0, 0}));
+  EXPECT_EQ(at(3, 5), (Colour{1, 0, 0}));
+}
+
 }  // namespace
 }  // namespace higz
