@@ -13,14 +13,17 @@ namespace {
 
 constexpr const char* kTerminal = "the terminal (standard input)";
 
-// Waits until fd is readable, serving the waiter's events meanwhile.
+// Waits until fd is readable, serving the waiter's events meanwhile. A waiter
+// whose descriptor fails (a lost display, say) is left alone for this wait.
 void wait_readable(int fd, Waiter& waiter) {
+  int events = waiter.descriptor();
   for (;;) {
-    waiter.serve();
-    pollfd fds[2] = {{fd, POLLIN, 0}, {waiter.descriptor(), POLLIN, 0}};
-    const int n = ::poll(fds, waiter.descriptor() >= 0 ? 2 : 1, -1);
+    if (events >= 0) waiter.serve();
+    pollfd fds[2] = {{fd, POLLIN, 0}, {events, POLLIN, 0}};
+    const int n = ::poll(fds, events >= 0 ? 2 : 1, -1);
     if (n < 0 && errno != EINTR) return;
     if (n > 0 && fds[0].revents != 0) return;
+    if (n > 0 && (fds[1].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) events = -1;
   }
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "fieldio/orderly_stop.hpp"
 
@@ -81,6 +83,28 @@ TEST(Terminal, WaiterEventsAreServedWhileWaitingForALine) {
   EXPECT_EQ(waiter.events, 2);
   EXPECT_GE(waiter.calls, 1);
   ::close(events[0]);
+}
+
+TEST(Terminal, AWaiterWhoseDescriptorFailsIsNotPolledAgain) {
+  int events[2];
+  ASSERT_EQ(::pipe(events), 0);
+  ::close(events[1]);  // hung up from the start: poll would report it at once, every time
+  int input[2];
+  ASSERT_EQ(::pipe(input), 0);
+  std::thread typist([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(::write(input[1], "late\n", 5), 5);
+  });
+  std::ostringstream out;
+  CountingWaiter waiter(events[0]);
+  fieldio::Terminal terminal(input[0], out);
+  terminal.set_waiter(&waiter);
+  EXPECT_EQ(terminal.ask("? "), "late");
+  typist.join();
+  EXPECT_EQ(waiter.calls, 1);  // served once, then left alone instead of spinning
+  ::close(events[0]);
+  ::close(input[0]);
+  ::close(input[1]);
 }
 
 TEST(RunProgram, OrderlyStopBecomesStatusOne) {
