@@ -76,7 +76,8 @@ void CairoPainter::operator()(const Polygon& p) {
 // Parallel lines across the current path, clipped to it.
 void CairoPainter::hatch(const FillStyle& style) {
   const int spacing_digit = std::max(1, style.hatch / 100 % 10);
-  const double spacing = spacing_digit * hatch_spacing_cm * mapping_.scale;
+  // Lines closer than their own width would only fill the area solid.
+  const double spacing = std::max(spacing_digit * hatch_spacing_cm * mapping_.scale, hairline_);
   cairo_save(cr_);
   cairo_clip(cr_);
   double x0, y0, x1, y1;

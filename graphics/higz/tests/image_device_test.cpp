@@ -54,6 +54,15 @@ TEST(ImageDevice, HatchDrawsLinesOfItsAngle) {
   EXPECT_GT(ink(d, 0, 0, 400, 400), 2 * sparse);
 }
 
+TEST(ImageDevice, HatchOfAHugePictureFillsItWithoutEndlessLines) {
+  // A page of 1e30 cm: the hatch's spacing is far below a pixel (and below the
+  // rounding step of the coordinates), so its lines meet and cover the area.
+  ImageDevice d(100, 100);
+  d.set_picture_size(1e30, 1e30);
+  fill_picture(d, 1e30, 1e30, {black, Interior::hatch, 354});
+  EXPECT_GT(ink(d, 0, 0, 100, 100), 100 * 100 / 2);
+}
+
 TEST(ImageDevice, TextsAndEscapesLeaveInk) {
   ImageDevice d(400, 400);
   d.set_picture_size(20, 20);
