@@ -246,6 +246,7 @@ std::optional<std::string> load_data_file(const std::filesystem::path& path) {
   if (!size_unknown) text.reserve(size);
   char chunk[1 << 16];
   while (file.read(chunk, sizeof chunk) || file.gcount() > 0) text.append(chunk, static_cast<std::size_t>(file.gcount()));
+  if (file.bad()) return std::nullopt;  // a directory, or a file the system cannot read
   return text;
 }
 

@@ -176,12 +176,16 @@ TEST(Startup, ColourAnswers) {
   }
 }
 
-TEST(Startup, MissingDataFileWaitsForOneLine) {
-  TempDir dir;
-  Dialogue d("anything at all\nnot read\n");
-  EXPECT_FALSE(open_data_file(d.terminal, dir.path()).has_value());
-  EXPECT_EQ(d.out.str(), "\n-->    FOR050.DAT not found, CR for exit ");
-  EXPECT_EQ(d.terminal.read_line(), "not read");
+TEST(Startup, MissingOrUnreadableDataFileWaitsForOneLine) {
+  for (const bool directory_in_its_place : {false, true}) {
+    SCOPED_TRACE(directory_in_its_place ? "a directory named FOR050.DAT" : "no FOR050.DAT");
+    TempDir dir;
+    if (directory_in_its_place) std::filesystem::create_directory(dir.path() / "FOR050.DAT");
+    Dialogue d("anything at all\nnot read\n");
+    EXPECT_FALSE(open_data_file(d.terminal, dir.path()).has_value());
+    EXPECT_EQ(d.out.str(), "\n-->    FOR050.DAT not found, CR for exit ");
+    EXPECT_EQ(d.terminal.read_line(), "not read");
+  }
 }
 
 TEST(Startup, EndOfInputDuringTheNotFoundWaitIsAnOrderlyStop) {

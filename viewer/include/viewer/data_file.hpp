@@ -28,7 +28,7 @@ using DataFileResult = std::variant<HistogramData, DataFileError>;
 // histograms (ilist, nsel) is built as well.
 DataFileResult read_data_file(std::string_view text);
 
-// The text of the file at `path`, or nothing when it cannot be opened.
+// The text of the file at `path`, or nothing when it cannot be opened or read.
 std::optional<std::string> load_data_file(const std::filesystem::path& path);
 
 // The two lines of totals that follow a successful read.
