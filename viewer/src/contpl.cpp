@@ -20,15 +20,8 @@ void Contpl::contpl(const TwoDimHistogram& h) {
   Graphics& g = session_.graphics;
   grid_.copy_cells(h, h.scltyp == "log" ? CellGrid::Transform::log10_plus_one : CellGrid::Transform::none);
   if (h.typ == "C1" || h.typ == "C2") ask_contour_levels();
-  grid_.set_centres(h);
-  session_.pages.graopen();
-  const std::string_view title = titel_.set(h.number, h.scltyp, h.position, h.label);
+  const std::string_view title = open_two_dim_plot(session_, grid_, titel_, h);
   const std::int32_t id = session_.page.ionumb.ihist;
-  grid_.book_and_fill(g, id, h);
-  date_option(g);
-  session_.pages.openps();
-  two_dim_colours(g, session_.page.filcol);
-  two_dim_scale(g, h.scltyp);
   g.hplset("YLAB", kYLabel);
   session_.pages.checkzone();
   draw(h, id);

@@ -32,4 +32,17 @@ void two_dim_scale(Graphics& graphics, std::string_view scltyp) {
   graphics.hplopt(scltyp == "log" ? "LOGZ" : "LINZ", 1);
 }
 
+std::string_view open_two_dim_plot(PlotSession& session, CellGrid& grid, PlotTitle& title,
+                                   const TwoDimHistogram& h) {
+  grid.set_centres(h);
+  session.pages.graopen();
+  const std::string_view text = title.set(h.number, h.scltyp, h.position, h.label);
+  grid.book_and_fill(session.graphics, session.page.ionumb.ihist, h);
+  date_option(session.graphics);
+  session.pages.openps();
+  two_dim_colours(session.graphics, session.page.filcol);
+  two_dim_scale(session.graphics, h.scltyp);
+  return text;
+}
+
 }  // namespace viewer

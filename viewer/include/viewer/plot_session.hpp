@@ -4,11 +4,13 @@
 // the unit table for the captions.
 
 #include "fieldio/terminal.hpp"
+#include "viewer/cell_grid.hpp"
 #include "viewer/data_blocks.hpp"
 #include "viewer/end_of_plot.hpp"
 #include "viewer/graphics.hpp"
 #include "viewer/page_state.hpp"
 #include "viewer/pages.hpp"
+#include "viewer/plot_title.hpp"
 
 namespace viewer {
 
@@ -34,5 +36,12 @@ void two_dim_colours(Graphics& graphics, const Filcol& colours);
 
 // "LINY", then "LOGZ" on the logarithmic scale, else "LINZ".
 void two_dim_scale(Graphics& graphics, std::string_view scltyp);
+
+// The steps both two-dimensional builders take once their own question is
+// answered: cell centres, the graphics opened, the title, the histogram booked
+// and filled under the zone's identifier, the date, the page file, colours and
+// scale. Returns the title.
+std::string_view open_two_dim_plot(PlotSession& session, CellGrid& grid, PlotTitle& title,
+                                   const TwoDimHistogram& h);
 
 }  // namespace viewer
