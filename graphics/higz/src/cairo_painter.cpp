@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -104,24 +105,16 @@ void CairoPainter::hatch(const FillStyle& style) {
 }
 
 void CairoPainter::operator()(const Markers& p) {
-  source(p.style.colour);
-  cairo_new_path(cr_);
-  const double half = p.style.type == 1 ? hairline_ / 2 : p.style.size * mapping_.scale / 2;
-  if (p.style.type == 1 && cairo_surface_get_type(cairo_get_target(cr_)) == CAIRO_SURFACE_TYPE_IMAGE) {
-    // Dots filled one by one: on an image far faster than one path of many
-    // overlapping squares (a scatter plot has tens of thousands).
-    for (const Point& point : p.points) {
-      cairo_rectangle(cr_, mapping_.x(point.x) - half, mapping_.y(point.y) - half, 2 * half, 2 * half);
-      cairo_fill(cr_);
-    }
+  if (p.style.type == 1) {
+    dots(p);
     return;
   }
+  source(p.style.colour);
+  cairo_new_path(cr_);
+  const double half = p.style.size * mapping_.scale / 2;
   for (const Point& point : p.points) {
     const double x = mapping_.x(point.x), y = mapping_.y(point.y);
     switch (p.style.type) {
-      case 1:
-        cairo_rectangle(cr_, x - half, y - half, 2 * half, 2 * half);
-        break;
       case 4:
         cairo_new_sub_path(cr_);
         cairo_arc(cr_, x, y, half, 0, 2 * std::numbers::pi);
@@ -146,12 +139,55 @@ void CairoPainter::operator()(const Markers& p) {
         break;
     }
   }
-  if (p.style.type == 1) {
-    cairo_fill(cr_);
-  } else {
-    cairo_set_line_width(cr_, hairline_);
-    cairo_stroke(cr_);
+  cairo_set_line_width(cr_, hairline_);
+  cairo_stroke(cr_);
+}
+
+// Dots of one hairline square each. A scatter plot has tens of thousands: on
+// an image each sets the pixel under its centre; elsewhere each is a stroke
+// one hairline long and wide, half the path of a filled square.
+void CairoPainter::dots(const Markers& p) {
+  cairo_surface_t* target = cairo_get_target(cr_);
+  const bool image = cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
+  const cairo_format_t format = image ? cairo_image_surface_get_format(target) : CAIRO_FORMAT_INVALID;
+  if (format == CAIRO_FORMAT_RGB24 || format == CAIRO_FORMAT_ARGB32) {
+    set_pixels(target, p);
+    return;
   }
+  source(p.style.colour);
+  cairo_new_path(cr_);
+  const double half = hairline_ / 2;
+  for (const Point& point : p.points) {
+    const double x = mapping_.x(point.x), y = mapping_.y(point.y);
+    cairo_move_to(cr_, x - half, y);
+    cairo_line_to(cr_, x + half, y);
+  }
+  cairo_set_line_width(cr_, hairline_);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+  cairo_stroke(cr_);
+}
+
+void CairoPainter::set_pixels(cairo_surface_t* target, const Markers& p) {
+  // cairo's own rounding of a colour component to a byte.
+  auto byte = [](double c) { return (static_cast<std::uint32_t>(std::clamp(c, 0.0, 1.0) * (65536.0 - 1e-5)) >> 8); };
+  const Colour& c = p.style.colour;
+  const std::uint32_t pixel = 0xFF000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+  double clip_x0, clip_y0, clip_x1, clip_y1;
+  cairo_clip_extents(cr_, &clip_x0, &clip_y0, &clip_x1, &clip_y1);
+  const double width = cairo_image_surface_get_width(target);
+  const double height = cairo_image_surface_get_height(target);
+  clip_x0 = std::max(clip_x0, 0.0), clip_y0 = std::max(clip_y0, 0.0);
+  clip_x1 = std::min(clip_x1, width), clip_y1 = std::min(clip_y1, height);
+  cairo_surface_flush(target);
+  unsigned char* data = cairo_image_surface_get_data(target);
+  const int stride = cairo_image_surface_get_stride(target);
+  for (const Point& point : p.points) {
+    const double x = mapping_.x(point.x), y = mapping_.y(point.y);
+    if (!(x >= clip_x0 && x < clip_x1 && y >= clip_y0 && y < clip_y1)) continue;
+    const int column = static_cast<int>(x), row = static_cast<int>(y);
+    reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride)[column] = pixel;
+  }
+  cairo_surface_mark_dirty(target);
 }
 
 void CairoPainter::operator()(const Text& p) { draw_text(cr_, mapping_, p); }

@@ -35,6 +35,8 @@ class CairoPainter {
   void operator()(const Clip& p);
   void operator()(const Clear&) { clear(); }
 
+  void dots(const Markers& p);
+  void set_pixels(cairo_surface_t* target, const Markers& p);
   void path(const std::vector<Point>& points, bool close);
   void hatch(const FillStyle& style);
   void source(const Colour& c) { cairo_set_source_rgb(cr_, c.r, c.g, c.b); }

@@ -88,5 +88,22 @@ TEST(ImageDevice, ResizeDrawsThePictureAgain) {
   EXPECT_EQ(d.pixel(150, 100), white);
 }
 
+TEST(ImageDevice, DotsSetThePixelUnderThemInsideTheClipOnly) {
+  ImageDevice d(100, 100);
+  d.set_picture_size(10, 10);  // 10 px per cm, y up from row 100
+  d.clip({0, 0, 5, 10});
+  const Point dots[] = {{2.05, 7.05}, {7.05, 7.05}, {-1, 5}, {11, 5}, {5, -1}, {5, 11}};
+  d.markers(dots, {red, 1, 0.28});
+  EXPECT_EQ(d.pixel(20, 29), red);
+  EXPECT_EQ(ink(d, 0, 0, 100, 100), 1);  // the rest lies outside the clip or the image
+  d.unclip();
+  d.markers(std::span(dots + 1, 1), {red, 1, 0.28});
+  EXPECT_EQ(d.pixel(70, 29), red);
+  d.resize(200, 200);  // drawn again at twice the size
+  EXPECT_EQ(d.pixel(41, 59), red);
+  EXPECT_EQ(d.pixel(141, 59), red);
+  EXPECT_EQ(ink(d, 0, 0, 200, 200), 2);
+}
+
 }  // namespace
 }  // namespace higz

@@ -199,5 +199,31 @@ TEST_F(Metafile, LinesKeepTheirOrderWhenGatheredIntoStrokes) {
   EXPECT_EQ(at(3, 5), (Colour{1, 0, 0}));
 }
 
+TEST_F(Metafile, DotsLeaveInkWhereTheyLieAndNowhereElse) {
+  const fs::path ps = dir / "hist.ps";
+  const Point dots[] = {{2, 2}, {10, 20}};
+  {
+    std::ofstream file(ps);
+    Workstations ws(terminal);
+    ws.set_picture_size(18, 24);
+    ws.igmeta(file, -111);
+    ws.clear();
+    ws.markers(dots, MarkerStyle{{1, 0, 0}, 1, 0.28});
+    ws.igmeta(999, 0);
+  }
+  const auto pages = testing::render_postscript(ps, dir / "page");
+  ASSERT_EQ(pages.size(), 1u);
+  const auto page = testing::load_png(pages[0]);
+  ASSERT_TRUE(page);
+  int near_dots = 0;
+  for (const Point& dot : dots) {
+    const int x = static_cast<int>(42.52 + dot.x * cm), y = static_cast<int>(842 - 80.84 - dot.y * cm);
+    const int ink = page->ink(x - 1, y - 1, x + 2, y + 2);
+    EXPECT_GT(ink, 0) << dot.x;
+    near_dots += ink;
+  }
+  EXPECT_EQ(page->ink(), near_dots);
+}
+
 }  // namespace
 }  // namespace higz
