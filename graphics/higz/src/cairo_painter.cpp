@@ -56,7 +56,12 @@ void CairoPainter::draw_lines(std::span<const Polyline> lines) {
     for (double& d : dashes) d *= mapping_.scale;
     cairo_set_dash(cr_, dashes.data(), static_cast<int>(dashes.size()), 0);
   }
+  // On an image, lines with 16 levels of coverage look as with cairo's
+  // finest antialiasing and take a third less time (a lego plot strokes
+  // thousands of cell outlines).
+  if (on_image()) cairo_set_antialias(cr_, CAIRO_ANTIALIAS_FAST);
   cairo_stroke(cr_);
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
   cairo_set_dash(cr_, nullptr, 0, 0);
 }
 
@@ -148,8 +153,7 @@ void CairoPainter::operator()(const Markers& p) {
 // one hairline long and wide, half the path of a filled square.
 void CairoPainter::dots(const Markers& p) {
   cairo_surface_t* target = cairo_get_target(cr_);
-  const bool image = cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
-  const cairo_format_t format = image ? cairo_image_surface_get_format(target) : CAIRO_FORMAT_INVALID;
+  const cairo_format_t format = on_image() ? cairo_image_surface_get_format(target) : CAIRO_FORMAT_INVALID;
   if (format == CAIRO_FORMAT_RGB24 || format == CAIRO_FORMAT_ARGB32) {
     set_pixels(target, p);
     return;

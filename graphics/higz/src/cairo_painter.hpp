@@ -40,6 +40,7 @@ class CairoPainter {
   void path(const std::vector<Point>& points, bool close);
   void hatch(const FillStyle& style);
   void source(const Colour& c) { cairo_set_source_rgb(cr_, c.r, c.g, c.b); }
+  bool on_image() const { return cairo_surface_get_type(cairo_get_target(cr_)) == CAIRO_SURFACE_TYPE_IMAGE; }
 
   cairo_t* cr_;
   PageMapping mapping_;

@@ -3,34 +3,41 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <unordered_map>
 
 namespace hplot {
 namespace {
 
 struct PointKey {
   std::uint64_t x, y;
-  bool operator==(const PointKey&) const = default;
-};
-
-struct PointKeyHash {
-  std::size_t operator()(const PointKey& k) const { return std::hash<std::uint64_t>()(k.x * 0x9e3779b97f4a7c15ull ^ k.y); }
+  auto operator<=>(const PointKey&) const = default;
 };
 
 PointKey key_of(const higz::Point& p) { return {std::bit_cast<std::uint64_t>(p.x), std::bit_cast<std::uint64_t>(p.y)}; }
 
+// Both ends of every line, sorted by point and then by line: the lines
+// ending in one point lie together, in their order.
+struct LineEnd {
+  PointKey at;
+  std::size_t line;
+  auto operator<=>(const LineEnd&) const = default;
+};
+
 }  // namespace
 
 std::vector<std::vector<higz::Point>> join_polylines(std::vector<std::vector<higz::Point>> lines) {
-  std::unordered_map<PointKey, std::vector<std::size_t>, PointKeyHash> ends;
+  std::vector<LineEnd> ends;
+  ends.reserve(2 * lines.size());
   for (std::size_t k = 0; k < lines.size(); ++k) {
-    ends[key_of(lines[k].front())].push_back(k);
-    ends[key_of(lines[k].back())].push_back(k);
+    ends.push_back({key_of(lines[k].front()), k});
+    ends.push_back({key_of(lines[k].back()), k});
   }
+  std::sort(ends.begin(), ends.end());
   std::vector<bool> used(lines.size(), false);
   auto unused_at = [&](const higz::Point& p) -> std::ptrdiff_t {
-    for (std::size_t k : ends[key_of(p)])
-      if (!used[k]) return static_cast<std::ptrdiff_t>(k);
+    const PointKey key = key_of(p);
+    auto it = std::lower_bound(ends.begin(), ends.end(), LineEnd{key, 0});
+    for (; it != ends.end() && it->at == key; ++it)
+      if (!used[it->line]) return static_cast<std::ptrdiff_t>(it->line);
     return -1;
   };
   std::vector<std::vector<higz::Point>> joined;
