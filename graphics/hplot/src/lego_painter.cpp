@@ -54,12 +54,14 @@ void paint_lego_faces(const PaintContext& context, const View3d& view, const Cel
     }
   });
   const higz::Colour base = shading_base(context);
+  const higz::Colour shades[] = {lego_shade(base, LegoFace::x_side), lego_shade(base, LegoFace::y_side),
+                                 lego_shade(base, LegoFace::top)};
   const int bands = static_cast<int>(kLevelColours.size());
   std::vector<ValuedPoint> polygon;
   std::vector<PagePoint> points;
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
     if (style == Plot3dStyle::lego1) {
-      context.device.polygon(it->corners, {lego_shade(base, it->face.kind), higz::Interior::solid, 0});
+      context.device.polygon(it->corners, {shades[static_cast<int>(it->face.kind)], higz::Interior::solid, 0});
       continue;
     }
     polygon.clear();
