@@ -7,20 +7,9 @@
 #include <vector>
 
 #include "cairo_text.hpp"
+#include "patterns.hpp"
 
 namespace higz {
-namespace {
-
-constexpr double hatch_spacing_cm = 0.075;  // per unit of the hatch's first digit
-// Angles of the two hatch families by digit; a negative angle means no line.
-constexpr double steep_family[] = {180, 170, 160, 150, 135, -1, 120, 110, 100, 90};
-constexpr double flat_family[] = {0, 10, 20, 30, 45, -1, 60, 70, 80, 90};
-
-// Dash lengths in cm for the line types 2 (dashed), 3 (dotted), 4 (dash-dot).
-const std::vector<double> dash_patterns[] = {{0.3, 0.15}, {0.03, 0.09}, {0.3, 0.1, 0.03, 0.1}};
-
-}  // namespace
-
 void CairoPainter::draw(const Primitive& primitive) {
   std::visit([this](const auto& p) { (*this)(p); }, primitive);
 }
@@ -50,12 +39,8 @@ void CairoPainter::draw_lines(std::span<const Polyline> lines) {
   const Polyline& p = lines.front();
   source(p.style.colour);
   cairo_set_line_width(cr_, hairline_ * std::max(1.0, p.style.width));
-  const int type = static_cast<int>(p.style.type);
-  if (type >= 2 && type <= 4) {
-    std::vector<double> dashes = dash_patterns[type - 2];
-    for (double& d : dashes) d *= mapping_.scale;
-    cairo_set_dash(cr_, dashes.data(), static_cast<int>(dashes.size()), 0);
-  }
+  const std::vector<double> dashes = dash_pattern(p.style.type, mapping_.scale);
+  if (!dashes.empty()) cairo_set_dash(cr_, dashes.data(), static_cast<int>(dashes.size()), 0);
   // On an image, lines with 16 levels of coverage look as with cairo's
   // finest antialiasing and take a third less time (a lego plot strokes
   // thousands of cell outlines).
@@ -81,27 +66,13 @@ void CairoPainter::operator()(const Polygon& p) {
 
 // Parallel lines across the current path, clipped to it.
 void CairoPainter::hatch(const FillStyle& style) {
-  const int spacing_digit = std::max(1, style.hatch / 100 % 10);
-  // Lines closer than their own width would only fill the area solid.
-  const double spacing = std::max(spacing_digit * hatch_spacing_cm * mapping_.scale, hairline_);
   cairo_save(cr_);
   cairo_clip(cr_);
   double x0, y0, x1, y1;
   cairo_clip_extents(cr_, &x0, &y0, &x1, &y1);
-  const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-  const double reach = std::hypot(x1 - x0, y1 - y0) / 2 + spacing;
-  for (double degrees : {steep_family[style.hatch / 10 % 10], flat_family[style.hatch % 10]}) {
-    if (degrees < 0) continue;
-    const double a = degrees * std::numbers::pi / 180;
-    const double dx = std::cos(a), dy = -std::sin(a);  // along the line, surface y down
-    const double nx = -dy, ny = dx;                     // across the lines
-    const double centre = cx * nx + cy * ny;
-    for (double t = std::floor((centre - reach) / spacing) * spacing; t <= centre + reach;
-         t += spacing) {
-      const double px = cx + (t - centre) * nx, py = cy + (t - centre) * ny;
-      cairo_move_to(cr_, px - reach * dx, py - reach * dy);
-      cairo_line_to(cr_, px + reach * dx, py + reach * dy);
-    }
+  for (const Segment& s : hatch_lines(style.hatch, x0, y0, x1, y1, mapping_.scale, hairline_)) {
+    cairo_move_to(cr_, s.x0, s.y0);
+    cairo_line_to(cr_, s.x1, s.y1);
   }
   source(style.colour);
   cairo_set_line_width(cr_, hairline_);

@@ -34,9 +34,9 @@ std::string last_character(const std::string& text) {
   return text.substr(start);
 }
 
-}  // namespace
-
-void draw_text(cairo_t* cr, const PageMapping& mapping, const Text& text) {
+// Lays the text out and hands each run, at its place, to `put`.
+void set_text(cairo_t* cr, const PageMapping& mapping, const Text& text,
+              void (*put)(cairo_t*, const char*)) {
   const std::vector<TextRun> runs = text_runs(text.text);
   if (runs.empty()) return;
   const double height = text.style.size * mapping.scale;  // of a capital letter
@@ -76,9 +76,20 @@ void draw_text(cairo_t* cr, const PageMapping& mapping, const Text& text) {
   for (const PlacedRun& p : placed) {
     cairo_set_font_size(cr, p.size);
     cairo_move_to(cr, dx + p.x, dy - level_raise(p.run->level) * height);
-    cairo_show_text(cr, p.run->text.c_str());
+    put(cr, p.run->text.c_str());
   }
   cairo_restore(cr);
+}
+
+}  // namespace
+
+void draw_text(cairo_t* cr, const PageMapping& mapping, const Text& text) {
+  set_text(cr, mapping, text, cairo_show_text);
+}
+
+void text_outline(cairo_t* cr, const PageMapping& mapping, const Text& text) {
+  cairo_new_path(cr);
+  set_text(cr, mapping, text, cairo_text_path);
 }
 
 }  // namespace higz

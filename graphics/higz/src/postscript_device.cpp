@@ -1,12 +1,17 @@
 #include "higz/postscript_device.hpp"
 
-#include <cairo-ps.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <ostream>
 #include <vector>
 
-#include "cairo_painter.hpp"
+#include "cairo_text.hpp"
+#include "page_mapping.hpp"
+#include "patterns.hpp"
+#include "postscript_writer.hpp"
 
 namespace higz {
 namespace {
@@ -16,71 +21,153 @@ constexpr double a4_width = 21.0 * points_per_cm;
 constexpr double a4_height = 29.7 * points_per_cm;
 constexpr double usable_width = 19.6 * points_per_cm;
 constexpr double usable_height = 27.7 * points_per_cm;
-constexpr double hairline = 0.5;  // points
+constexpr double hairline = PostscriptWriter::hairline;
 
-cairo_status_t write_to_stream(void* closure, const unsigned char* data, unsigned int length) {
-  auto* out = static_cast<std::ostream*>(closure);
-  out->write(reinterpret_cast<const char*>(data), length);
-  return *out ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
-}
+struct Box {
+  double x0, y0, x1, y1;  // points, y down
+};
 
 }  // namespace
 
 struct PostscriptDevice::Impl {
-  std::ostream& out;
-  cairo_surface_t* surface;
-  cairo_t* cr;
+  PostscriptWriter ps;
   PageMapping mapping;
-  bool ink = false;
   bool finished = false;
-  // Consecutive Gouraud quads gather in one mesh pattern, painted as one
-  // shading when anything else comes: later patches cover earlier ones.
-  cairo_pattern_t* mesh = nullptr;
-  // Consecutive lines of one style gather into one stroke likewise.
-  std::vector<Polyline> lines;
+  std::optional<Box> clip;  // the clip in force, in effect on the page as a gsave level
+  // What the page's graphics state holds, when known.
+  std::optional<Colour> colour;
+  std::optional<double> width;
+  std::optional<std::vector<double>> dashes;
+  // Consecutive lines of one style gather into one stroke; consecutive
+  // Gouraud quads into one shading.
+  enum class Open { nothing, stroke, mesh } open = Open::nothing;
+  LineStyle stroke_style;
+  // Glyph outlines come from cairo, laid out as on every other device.
+  cairo_surface_t* glyph_surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+  cairo_t* glyphs = cairo_create(glyph_surface);
 
-  explicit Impl(std::ostream& o)
-      : out(o),
-        surface(cairo_ps_surface_create_for_stream(write_to_stream, &o, a4_width, a4_height)),
-        cr(cairo_create(surface)) {
-    cairo_ps_surface_restrict_to_level(surface, CAIRO_PS_LEVEL_3);
-  }
+  explicit Impl(std::ostream& out) : ps(out, a4_width, a4_height) {}
   ~Impl() {
-    if (mesh) cairo_pattern_destroy(mesh);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
+    cairo_destroy(glyphs);
+    cairo_surface_destroy(glyph_surface);
   }
-  void add_patch(const std::array<Point, 4>& corners, const std::array<Colour, 4>& colours) {
-    if (!mesh) mesh = cairo_pattern_create_mesh();
-    cairo_mesh_pattern_begin_patch(mesh);
-    for (const Point& c : corners) cairo_mesh_pattern_line_to(mesh, mapping.x(c.x), mapping.y(c.y));
-    for (unsigned k = 0; k < 4; ++k)
-      cairo_mesh_pattern_set_corner_color_rgb(mesh, k, colours[k].r, colours[k].g, colours[k].b);
-    cairo_mesh_pattern_end_patch(mesh);
-  }
-  void stroke_lines() {
-    if (lines.empty()) return;
-    CairoPainter(cr, mapping, hairline).draw_lines(lines);
-    lines.clear();
-  }
-  // Puts out whatever has gathered, before anything else is drawn.
-  void flush() {
-    paint_mesh();
-    stroke_lines();
-  }
-  void paint_mesh() {
-    if (!mesh) return;
-    cairo_set_source(cr, mesh);
-    cairo_paint(cr);
-    cairo_pattern_destroy(mesh);
-    mesh = nullptr;
-  }
+
   void place(double width, double height) {
     const PageMapping fit = fit_picture(width, height, usable_width, usable_height, points_per_cm);
-    mapping = {fit.scale, (a4_width - width * fit.scale) / 2,
-               (a4_height + height * fit.scale) / 2};
+    mapping = {fit.scale, (a4_width - width * fit.scale) / 2, (a4_height + height * fit.scale) / 2};
   }
+  void point(const Point& p) { ps.point(mapping.x(p.x), mapping.y(p.y)); }
+
+  // Ends what is gathering and makes sure a page is open.
+  void start() {
+    close_gathering();
+    if (ps.page_open()) return;
+    ps.begin_page();
+    forget_state();
+    if (clip) apply_clip();
+  }
+  void close_gathering() {
+    if (open == Open::stroke) ps.op("S");
+    if (open == Open::mesh) ps.end_mesh();
+    open = Open::nothing;
+  }
+  void forget_state() {
+    colour.reset();
+    width.reset();
+    dashes.reset();
+  }
+  void apply_clip() {
+    ps.op("q");
+    ps.length(clip->x0), ps.length(clip->y0), ps.length(clip->x1 - clip->x0), ps.length(clip->y1 - clip->y0);
+    ps.op("C");
+  }
+  void end_page() {
+    close_gathering();
+    if (ps.page_open()) ps.end_page();
+  }
+
+  void set_colour(const Colour& c) {
+    if (colour == c) return;
+    ps.colour(c);
+    ps.op("rg");
+    colour = c;
+  }
+  void set_width(double w) {
+    if (width == w) return;
+    ps.length(w);
+    ps.op("w");
+    ps.widen_ink(w / 2);
+    width = w;
+  }
+  void set_dashes(const std::vector<double>& pattern) {
+    if (dashes == pattern) return;
+    ps.raw("[");
+    for (double d : pattern) ps.length(d);
+    ps.op("]0 d");
+    dashes = pattern;
+  }
+
+  void hatch(const std::vector<Point>& outline, const FillStyle& style);
+  void glyph_path(const Text& text);
 };
+
+// The hatch lines over the polygon, clipped to it, as the cairo painter
+// draws them: across the polygon's box within the clip, in whole points.
+void PostscriptDevice::Impl::hatch(const std::vector<Point>& outline, const FillStyle& style) {
+  Box box{1e30, 1e30, -1e30, -1e30};
+  for (const Point& p : outline) {
+    const double x = mapping.x(p.x), y = mapping.y(p.y);
+    box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
+  }
+  if (clip) box = {std::max(box.x0, clip->x0), std::max(box.y0, clip->y0), std::min(box.x1, clip->x1), std::min(box.y1, clip->y1)};
+  box = {std::floor(box.x0), std::floor(box.y0), std::ceil(box.x1), std::ceil(box.y1)};
+  if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+  ps.op("q");
+  for (std::size_t k = 0; k < outline.size(); ++k) {
+    point(outline[k]);
+    ps.op(k == 0 ? "m" : "l");
+  }
+  ps.op("clip n");
+  for (const Segment& s : hatch_lines(style.hatch, box.x0, box.y0, box.x1, box.y1, mapping.scale, hairline)) {
+    ps.point(s.x0, s.y0);
+    ps.op("m");
+    ps.point(s.x1, s.y1);
+    ps.op("l");
+  }
+  set_colour(style.colour);
+  set_width(hairline);
+  set_dashes({});
+  ps.op("S Q");
+  forget_state();
+}
+
+// Writes the outlines of the text's glyphs as one path.
+void PostscriptDevice::Impl::glyph_path(const Text& text) {
+  text_outline(glyphs, mapping, text);
+  cairo_path_t* path = cairo_copy_path(glyphs);
+  cairo_new_path(glyphs);
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+    const cairo_path_data_t* d = &path->data[i];
+    switch (d->header.type) {
+      case CAIRO_PATH_MOVE_TO:
+        ps.point(d[1].point.x, d[1].point.y);
+        ps.op("m");
+        break;
+      case CAIRO_PATH_LINE_TO:
+        ps.point(d[1].point.x, d[1].point.y);
+        ps.op("l");
+        break;
+      case CAIRO_PATH_CURVE_TO:
+        for (int k = 1; k <= 3; ++k) ps.point(d[k].point.x, d[k].point.y);
+        ps.op("c");
+        break;
+      case CAIRO_PATH_CLOSE_PATH:
+        ps.op("closepath");
+        break;
+    }
+  }
+  cairo_path_destroy(path);
+}
 
 PostscriptDevice::PostscriptDevice(std::ostream& out) : impl_(std::make_unique<Impl>(out)) {
   impl_->place(20, 20);
@@ -88,72 +175,159 @@ PostscriptDevice::PostscriptDevice(std::ostream& out) : impl_(std::make_unique<I
 
 PostscriptDevice::~PostscriptDevice() { finish(); }
 
-void PostscriptDevice::draw(const Primitive& primitive) {
-  if (impl_->finished) return;
-  impl_->flush();
-  CairoPainter(impl_->cr, impl_->mapping, hairline).draw(primitive);
-  impl_->ink = true;
-}
-
 void PostscriptDevice::set_picture_size(double width, double height) {
-  impl_->flush();
+  impl_->close_gathering();
   impl_->place(width, height);
 }
 
 void PostscriptDevice::clear() {
-  if (impl_->finished || !impl_->ink) return;
-  impl_->flush();
-  cairo_show_page(impl_->cr);
-  cairo_reset_clip(impl_->cr);
-  impl_->ink = false;
+  if (impl_->finished || !impl_->ps.page_open()) return;
+  impl_->end_page();
+  impl_->clip.reset();
 }
 
 void PostscriptDevice::polyline(std::span<const Point> points, const LineStyle& style) {
   if (impl_->finished) return;
-  impl_->paint_mesh();
-  if (!impl_->lines.empty() && !(impl_->lines.back().style == style)) impl_->stroke_lines();
-  impl_->lines.push_back(Polyline{{points.begin(), points.end()}, style});
-  impl_->ink = true;
+  Impl& d = *impl_;
+  if (d.open != Impl::Open::stroke || !(d.stroke_style == style)) {
+    d.start();
+    d.set_colour(style.colour);
+    d.set_width(hairline * std::max(1.0, style.width));
+    d.set_dashes(dash_pattern(style.type, d.mapping.scale));
+    d.open = Impl::Open::stroke;
+    d.stroke_style = style;
+  }
+  if (points.size() < 2) return;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    d.point(points[k]);
+    d.ps.op(k == 0 ? "m" : "l");
+  }
 }
 
 void PostscriptDevice::polygon(std::span<const Point> points, const FillStyle& style) {
-  draw(Polygon{{points.begin(), points.end()}, style});
+  if (impl_->finished) return;
+  Impl& d = *impl_;
+  d.start();
+  if (points.size() < 3) return;
+  if (style.interior == Interior::hatch) {
+    d.hatch({points.begin(), points.end()}, style);
+    return;
+  }
+  d.set_colour(style.colour);
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    d.point(points[k]);
+    d.ps.op(k == 0 ? "m" : k + 1 < points.size() ? "l" : "l F");
+  }
 }
 
 void PostscriptDevice::markers(std::span<const Point> points, const MarkerStyle& style) {
-  draw(Markers{{points.begin(), points.end()}, style});
+  if (impl_->finished) return;
+  Impl& d = *impl_;
+  d.start();
+  if (points.empty()) return;
+  d.set_colour(style.colour);
+  d.set_width(hairline);
+  d.set_dashes({});
+  const double half = style.type == 1 ? hairline / 2 : style.size * d.mapping.scale / 2;
+  if (style.type != 1) d.ps.widen_ink(half);
+  auto segment = [&](double x0, double y0, double x1, double y1) {
+    d.ps.point(x0, y0);
+    d.ps.op("m");
+    d.ps.point(x1, y1);
+    d.ps.op("l");
+  };
+  for (const Point& p : points) {
+    const double x = d.mapping.x(p.x), y = d.mapping.y(p.y);
+    switch (style.type) {
+      case 1:
+        d.ps.point(x - half, y);
+        d.ps.op("D");
+        break;
+      case 4:
+        d.ps.point(x, y);
+        d.ps.length(half);
+        d.ps.op("O");
+        break;
+      case 5:
+        segment(x - half, y - half, x + half, y + half);
+        segment(x - half, y + half, x + half, y - half);
+        break;
+      default:  // 2 and 3: a cross, 3 with a diagonal cross over it
+        segment(x - half, y, x + half, y);
+        segment(x, y - half, x, y + half);
+        if (style.type == 3) {
+          const double k = half * 0.7;
+          segment(x - k, y - k, x + k, y + k);
+          segment(x - k, y + k, x + k, y - k);
+        }
+        break;
+    }
+  }
+  d.ps.op("S");
 }
 
 void PostscriptDevice::text(Point anchor, std::string_view text, const TextStyle& style) {
-  draw(Text{anchor, std::string(text), style});
+  if (impl_->finished) return;
+  Impl& d = *impl_;
+  d.start();
+  d.set_colour(style.colour);
+  d.glyph_path(Text{anchor, std::string(text), style});
+  d.ps.op("f");
 }
 
 void PostscriptDevice::gouraud_quad(const std::array<Point, 4>& corners,
                                     const std::array<Colour, 4>& colours) {
   if (impl_->finished) return;
-  impl_->stroke_lines();
-  impl_->add_patch(corners, colours);
-  impl_->ink = true;
+  Impl& d = *impl_;
+  if (d.open != Impl::Open::mesh) {
+    d.start();
+    d.ps.begin_mesh();
+    d.open = Impl::Open::mesh;
+  }
+  // Two triangles: corners 0 1 2, then 3 with 0 and 2.
+  for (int k = 0; k < 4; ++k) {
+    const Point& c = corners[static_cast<std::size_t>(k)];
+    d.ps.mesh_vertex(k == 3 ? 2 : 0, d.mapping.x(c.x), d.mapping.y(c.y), colours[static_cast<std::size_t>(k)]);
+  }
 }
 
-void PostscriptDevice::clip(const Rect& rect) { draw(Clip{true, rect}); }
+void PostscriptDevice::clip(const Rect& rect) {
+  if (impl_->finished) return;
+  Impl& d = *impl_;
+  d.close_gathering();
+  const double x0 = d.mapping.x(rect.x0), x1 = d.mapping.x(rect.x1);
+  const double y0 = d.mapping.y(rect.y0), y1 = d.mapping.y(rect.y1);
+  if (d.ps.page_open() && d.clip) {
+    d.ps.op("Q");
+    d.forget_state();
+  }
+  d.clip = Box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+  if (d.ps.page_open()) d.apply_clip();
+}
 
-void PostscriptDevice::unclip() { draw(Clip{false, {}}); }
+void PostscriptDevice::unclip() {
+  if (impl_->finished) return;
+  Impl& d = *impl_;
+  d.close_gathering();
+  if (d.ps.page_open() && d.clip) {
+    d.ps.op("Q");
+    d.forget_state();
+  }
+  d.clip.reset();
+}
 
 void PostscriptDevice::update() {
   if (!impl_->finished) {
-    impl_->flush();
-    cairo_surface_flush(impl_->surface);
+    impl_->close_gathering();
+    impl_->ps.flush();
   }
-  impl_->out.flush();
 }
 
 void PostscriptDevice::finish() {
   if (impl_->finished) return;
-  impl_->flush();
-  cairo_surface_finish(impl_->surface);
+  impl_->end_page();
+  impl_->ps.end_document();
   impl_->finished = true;
-  impl_->out.flush();
 }
 
 }  // namespace higz

@@ -33,7 +33,6 @@ class PostscriptDevice : public Device {
 
  private:
   struct Impl;
-  void draw(const Primitive& primitive);
   std::unique_ptr<Impl> impl_;
 };
 

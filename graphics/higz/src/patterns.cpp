@@ -1,0 +1,52 @@
+#include "patterns.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace higz {
+namespace {
+
+constexpr double hatch_spacing_cm = 0.075;  // per unit of the hatch's first digit
+// Angles of the two hatch families by digit; a negative angle means no line.
+constexpr double steep_family[] = {180, 170, 160, 150, 135, -1, 120, 110, 100, 90};
+constexpr double flat_family[] = {0, 10, 20, 30, 45, -1, 60, 70, 80, 90};
+
+}  // namespace
+
+std::vector<double> dash_pattern(LineType type, double units_per_cm) {
+  std::vector<double> cm;
+  switch (type) {
+    case LineType::dashed: cm = {0.3, 0.15}; break;
+    case LineType::dotted: cm = {0.03, 0.09}; break;
+    case LineType::dash_dot: cm = {0.3, 0.1, 0.03, 0.1}; break;
+    default: break;
+  }
+  for (double& d : cm) d *= units_per_cm;
+  return cm;
+}
+
+std::vector<Segment> hatch_lines(int hatch, double x0, double y0, double x1, double y1,
+                                 double units_per_cm, double hairline) {
+  const int spacing_digit = std::max(1, hatch / 100 % 10);
+  // Lines closer than their own width would only fill the area solid.
+  const double spacing = std::max(spacing_digit * hatch_spacing_cm * units_per_cm, hairline);
+  const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+  const double reach = std::hypot(x1 - x0, y1 - y0) / 2 + spacing;
+  std::vector<Segment> lines;
+  for (double degrees : {steep_family[hatch / 10 % 10], flat_family[hatch % 10]}) {
+    if (degrees < 0) continue;
+    const double a = degrees * std::numbers::pi / 180;
+    const double dx = std::cos(a), dy = -std::sin(a);  // along the line, surface y down
+    const double nx = -dy, ny = dx;                     // across the lines
+    const double centre = cx * nx + cy * ny;
+    for (double t = std::floor((centre - reach) / spacing) * spacing; t <= centre + reach;
+         t += spacing) {
+      const double px = cx + (t - centre) * nx, py = cy + (t - centre) * ny;
+      lines.push_back({px - reach * dx, py - reach * dy, px + reach * dx, py + reach * dy});
+    }
+  }
+  return lines;
+}
+
+}  // namespace higz

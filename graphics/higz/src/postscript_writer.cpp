@@ -1,0 +1,178 @@
+#include "postscript_writer.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+namespace higz {
+namespace {
+
+constexpr std::size_t flush_size = 1 << 16;
+
+// Shading coordinates: 24 bits over a range well beyond the page.
+constexpr double mesh_low = -2000, mesh_high = 3000;
+constexpr double mesh_steps = (1 << 24) - 1;
+
+constexpr std::string_view prolog =
+    "%%BeginProlog\n"
+    "/HZdict 16 dict def HZdict begin\n"
+    "/q{gsave}bind def /Q{grestore}bind def\n"
+    "/m{moveto}bind def /l{lineto}bind def /c{curveto}bind def\n"
+    "/F{closepath fill}bind def /f{fill}bind def /S{stroke}bind def /n{newpath}bind def\n"
+    "/rg{setrgbcolor}bind def /w{setlinewidth}bind def /d{setdash}bind def\n"
+    "/C{rectclip}bind def\n"
+    "/D{moveto 0.5 0 rlineto}bind def\n"
+    "/O{2 index 2 index exch 2 index add exch moveto 0 360 arc}bind def\n"
+    "end\n"
+    "%%EndProlog\n";
+
+}  // namespace
+
+void append_decimal(std::string& out, double value, int decimals) {
+  static constexpr long long powers[] = {1, 10, 100, 1000};
+  const long long unit = powers[std::clamp(decimals, 0, 3)];
+  if (std::isnan(value)) value = 0;
+  value = std::clamp(value, -1e9, 1e9);
+  long long n = std::llround(value * static_cast<double>(unit));
+  if (n < 0) {
+    out += '-';
+    n = -n;
+  }
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, n / unit).ptr;
+  long long fraction = n % unit;
+  if (fraction != 0) {
+    int places = decimals;
+    while (fraction % 10 == 0) fraction /= 10, --places;
+    *end++ = '.';
+    char* last = end + places;
+    for (char* p = last - 1; p >= end; --p, fraction /= 10) *p = static_cast<char>('0' + fraction % 10);
+    end = last;
+  }
+  out.append(digits, end);
+}
+
+PostscriptWriter::PostscriptWriter(std::ostream& out, double page_width, double page_height)
+    : out_(out), page_width_(page_width), page_height_(page_height) {
+  const std::string width = std::to_string(std::lround(page_width));
+  const std::string height = std::to_string(std::lround(page_height));
+  buffer_ += "%!PS-Adobe-3.0\n%%Creator: higz\n%%LanguageLevel: 3\n%%DocumentData: Clean7Bit\n";
+  buffer_ += "%%DocumentMedia: A4 " + width + " " + height + " 0 () ()\n";
+  buffer_ += "%%BoundingBox: (atend)\n%%Pages: (atend)\n%%EndComments\n";
+  buffer_ += prolog;
+  buffer_ += "%%BeginSetup\n%%BeginFeature: *PageSize A4\n<</PageSize[" + width + " " + height +
+             "]>>setpagedevice\n%%EndFeature\n%%EndSetup\n";
+}
+
+void PostscriptWriter::begin_page() {
+  ++pages_;
+  const std::string number = std::to_string(pages_);
+  buffer_ += "%%Page: " + number + " " + number + "\n%%BeginPageSetup\nsave HZdict begin 0 ";
+  append_decimal(buffer_, std::round(page_height_), 0);
+  buffer_ += " translate 1 -1 scale\n%%EndPageSetup\n";
+  page_open_ = true;
+}
+
+void PostscriptWriter::end_page() {
+  buffer_ += "end restore showpage\n";
+  page_open_ = false;
+  if (buffer_.size() > flush_size) flush();
+}
+
+void PostscriptWriter::end_document() {
+  if (page_open_) end_page();
+  if (pages_ == 0) {
+    begin_page();
+    end_page();
+  }
+  buffer_ += "%%Trailer\n%%BoundingBox: ";
+  if (ink_x0_ > ink_x1_) {
+    buffer_ += "0 0 0 0\n";
+  } else {
+    // Whole points, outward; y up from the bottom of the page.
+    const double top = std::round(page_height_);
+    const long x0 = std::max(0L, std::lround(std::floor(ink_x0_ - ink_margin_)));
+    const long y0 = std::max(0L, std::lround(std::floor(top - ink_y1_ - ink_margin_)));
+    const long x1 = std::min(std::lround(page_width_), std::lround(std::ceil(ink_x1_ + ink_margin_)));
+    const long y1 = std::min(std::lround(top), std::lround(std::ceil(top - ink_y0_ + ink_margin_)));
+    buffer_ += std::to_string(x0) + " " + std::to_string(y0) + " " + std::to_string(std::max(x0, x1)) +
+               " " + std::to_string(std::max(y0, y1)) + "\n";
+  }
+  buffer_ += "%%Pages: " + std::to_string(pages_) + "\n%%EOF\n";
+  flush();
+}
+
+void PostscriptWriter::flush() {
+  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  buffer_.clear();
+  out_.flush();
+}
+
+void PostscriptWriter::point(double x, double y) {
+  ink_x0_ = std::min(ink_x0_, x), ink_x1_ = std::max(ink_x1_, x);
+  ink_y0_ = std::min(ink_y0_, y), ink_y1_ = std::max(ink_y1_, y);
+  append_decimal(buffer_, x, 2);
+  buffer_ += ' ';
+  append_decimal(buffer_, y, 2);
+  buffer_ += ' ';
+}
+
+void PostscriptWriter::length(double points) {
+  append_decimal(buffer_, points, 2);
+  buffer_ += ' ';
+}
+
+void PostscriptWriter::colour(const Colour& c) {
+  for (double component : {c.r, c.g, c.b}) {
+    append_decimal(buffer_, component, 3);
+    buffer_ += ' ';
+  }
+}
+
+void PostscriptWriter::op(std::string_view name) {
+  buffer_ += name;
+  buffer_ += '\n';
+  if (buffer_.size() > flush_size) flush();
+}
+
+void PostscriptWriter::widen_ink(double points) { ink_margin_ = std::max(ink_margin_, points); }
+
+void PostscriptWriter::begin_mesh() {
+  buffer_ += "<</ShadingType 4/ColorSpace/DeviceRGB/BitsPerCoordinate 24/BitsPerComponent 8"
+             "/BitsPerFlag 8/Decode[";
+  for (int k = 0; k < 2; ++k) {
+    append_decimal(buffer_, mesh_low, 0);
+    buffer_ += ' ';
+    append_decimal(buffer_, mesh_high, 0);
+    buffer_ += ' ';
+  }
+  buffer_ += "0 1 0 1 0 1]/DataSource currentfile/ASCIIHexDecode filter>>shfill\n";
+}
+
+void PostscriptWriter::mesh_vertex(int flag, double x, double y, const Colour& c) {
+  ink_x0_ = std::min(ink_x0_, x), ink_x1_ = std::max(ink_x1_, x);
+  ink_y0_ = std::min(ink_y0_, y), ink_y1_ = std::max(ink_y1_, y);
+  auto coordinate = [](double v) {
+    const double t = std::clamp((v - mesh_low) / (mesh_high - mesh_low), 0.0, 1.0);
+    return static_cast<std::uint32_t>(std::lround(t * mesh_steps));
+  };
+  auto component = [](double v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  hex(static_cast<std::uint32_t>(flag), 1);
+  hex(coordinate(x), 3);
+  hex(coordinate(y), 3);
+  hex(component(c.r) << 16 | component(c.g) << 8 | component(c.b), 3);
+  if (flag != 0) buffer_ += '\n';
+}
+
+void PostscriptWriter::end_mesh() {
+  buffer_ += ">\n";
+  if (buffer_.size() > flush_size) flush();
+}
+
+void PostscriptWriter::hex(std::uint32_t value, int bytes) {
+  static constexpr char digits[] = "0123456789abcdef";
+  for (int shift = 8 * bytes - 4; shift >= 0; shift -= 4) buffer_ += digits[(value >> shift) & 0xF];
+}
+
+}  // namespace higz

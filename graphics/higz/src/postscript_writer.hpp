@@ -1,0 +1,67 @@
+#pragma once
+// The text of a PostScript document: DSC structure, a prolog of short
+// procedures, and numbers written tersely. Drawing coordinates are in
+// points from the top left corner of the page, y down, as on the cairo
+// surfaces; the page setup turns them over.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "higz/primitives.hpp"
+
+namespace higz {
+
+// Appends `value` with at most `decimals` decimals (up to 3), trailing zeros
+// dropped: 12.5, -0.25, 3. Values beyond +-1e9 and NaN are held to +-1e9 and 0.
+void append_decimal(std::string& out, double value, int decimals);
+
+// The prolog's procedures: q Q gsave, grestore; m l c moveto, lineto,
+// curveto; F closes and fills, f fills, S strokes, n newpath; rg w d set
+// colour, line width, dashes; C rectclip; "x y D" a dot, a hairline long
+// from (x, y) rightward; "x y r O" a circle as a sub-path of its own.
+class PostscriptWriter {
+ public:
+  static constexpr double hairline = 0.5;  // points: the dot of D
+  PostscriptWriter(std::ostream& out, double page_width, double page_height);
+
+  void begin_page();
+  void end_page();
+  bool page_open() const { return page_open_; }
+  // Writes the trailer; a document without a page gets an empty one.
+  void end_document();
+  // Hands what has gathered to the stream.
+  void flush();
+
+  // A point of the drawing, followed by a blank.
+  void point(double x, double y);
+  // A length in points, followed by a blank.
+  void length(double points);
+  void colour(const Colour& c);  // "r g b" followed by a blank
+  // An operator and a line end.
+  void op(std::string_view name);
+  void raw(std::string_view text) { buffer_ += text; }
+  // Lines of other strokes will reach this far beyond their points.
+  void widen_ink(double points);
+
+  // A vertex of a free-form triangle mesh in the hex data of a shading
+  // begun with begin_mesh().
+  void begin_mesh();
+  void mesh_vertex(int flag, double x, double y, const Colour& c);
+  void end_mesh();
+
+ private:
+  void hex(std::uint32_t value, int bytes);
+
+  std::ostream& out_;
+  std::string buffer_;
+  double page_width_, page_height_;
+  int pages_ = 0;
+  bool page_open_ = false;
+  // Bounds of every point written, for the bounding box.
+  double ink_x0_ = 1e30, ink_y0_ = 1e30, ink_x1_ = -1e30, ink_y1_ = -1e30;
+  double ink_margin_ = 1;
+};
+
+}  // namespace higz
