@@ -207,6 +207,7 @@ TEST_F(MetafileContent, TextsLandWhereTheWindowDrawsThem) {
     ASSERT_TRUE(window.write_png(png));
     const Box expected = ink_box(*testing::load_png(png));
     const Box got = ink_box(*page);
+    ASSERT_GE(expected.x1, 0) << c.text;
     const int dx = static_cast<int>(std::round(page_left)), dy = static_cast<int>(std::round(page_bottom - 680));
     EXPECT_NEAR(got.x0 - dx, expected.x0, 2) << c.text;
     EXPECT_NEAR(got.x1 - dx, expected.x1, 2) << c.text;
