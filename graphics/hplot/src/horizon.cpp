@@ -127,6 +127,15 @@ void Horizon::clip(PagePoint a, PagePoint b, std::vector<Segment>& out) const {
     }
     return;
   }
+  switch (clear_side(a, b)) {
+    case Side::visible:
+      out.push_back({a, b});
+      return;
+    case Side::hidden:
+      return;
+    case Side::crossing:
+      break;
+  }
   // Walk the slices the line crosses; inside each one the line and both
   // horizons are straight, so the line is above the upper (below the lower)
   // horizon on one sub-interval at most, ending where they cross.
@@ -166,6 +175,37 @@ void Horizon::clip(PagePoint a, PagePoint b, std::vector<Segment>& out) const {
     x = x_end;
     ++k;
   }
+}
+
+Horizon::Side Horizon::clear_side(PagePoint a, PagePoint b) const {
+  // Beyond the end nodes the horizons stay flat; leave such lines to the walk.
+  if (a.x < x_min_ || b.x > node_x(nodes_ - 1)) return Side::crossing;
+  // Inside a slice the line and both horizons are straight, so the line's
+  // height over (under) a horizon lies between its values at the slice's
+  // nodes. Look at the nodes of the slices the walk in clip() visits.
+  const int first = std::clamp(static_cast<int>(std::floor((a.x - x_min_) / step_)), 0, nodes_ - 2);
+  int last = first + 1;
+  while (last < nodes_ - 1 && node_x(last) < b.x) ++last;
+  const double slope = (b.y - a.y) / (b.x - a.x);
+  double above_min = kUnset, above_max = -kUnset, below_min = kUnset, below_max = -kUnset;
+  for (int n = first; n <= last; ++n) {
+    const double y = a.y + (node_x(n) - a.x) * slope;
+    const double above = y - (upper_[static_cast<std::size_t>(n)] + kTolerance);
+    const double below = (lower_[static_cast<std::size_t>(n)] - kTolerance) - y;
+    above_min = std::min(above_min, above);
+    above_max = std::max(above_max, above);
+    below_min = std::min(below_min, below);
+    below_max = std::max(below_max, below);
+    // Neither wholly on one side nor wholly hidden: no need to look further.
+    if (above_min <= 0 && below_min <= 0 && (above_max >= 0 || below_max >= 0)) return Side::crossing;
+  }
+  // Only clear cases count: far more than rounding in the walk can move.
+  const double line_size = std::max(std::fabs(a.y), std::fabs(b.y)) + std::fabs(slope) * (node_x(last) - node_x(first));
+  const double size = 2 * line_size + std::max({-above_min, above_max, -below_min, below_max});
+  const double slack = 1e-9 * size + 1e-12;
+  if (above_min > slack || below_min > slack) return Side::visible;
+  if (above_max < -slack && below_max < -slack) return Side::hidden;
+  return Side::crossing;
 }
 
 void Horizon::merge(PagePoint a, PagePoint b) {

@@ -54,6 +54,49 @@ TEST(Horizon, UntouchedHorizonShowsEverythingAsOnePiece) {
   EXPECT_NEAR(out[0].b.x, 5.7, 1e-9);
 }
 
+// Lines near the top edge of the square, and past the frame's right end over
+// a face reaching it: there the horizons stay at their last heights.
+TEST(Horizon, LinesCloseToTheHorizonAndPastTheFrame) {
+  struct Case {
+    const char* name;
+    PagePoint a, b;
+    double visible;
+  };
+  const Case cases[] = {
+      {"within the tolerance over the edge", {2.5, 4.00005}, {3.5, 4.00005}, 0},
+      {"just clear of the edge", {2.5, 4.001}, {3.5, 4.001}, 1},
+      {"along the edge and beyond it", {1, 4}, {5, 4}, 2},
+      {"slanted from inside to above", {2.5, 3.9}, {3.5, 4.1}, std::hypot(0.5, 0.1)},
+      {"flat past the end, under the last height", {5.5, 3.9}, {7, 3.9}, 0},
+      {"rising past the end", {5.5, 3.9}, {7, 4.5}, std::hypot(1.25, 0.5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Horizon h(0, 6);
+    merge_square(h);
+    const PagePoint face[] = {{5, 2}, {6, 2}, {6, 4}, {5, 4}};
+    for (int k = 0; k < 4; ++k) h.merge(face[k], face[(k + 1) % 4]);
+    std::vector<Segment> out;
+    h.clip(c.a, c.b, out);
+    EXPECT_NEAR(visible_length(out), c.visible, 0.02);
+  }
+}
+
+// Pieces are joined by their exact end points, so a wholly visible line must
+// come back with exactly its own ends, whichever way it runs.
+TEST(Horizon, AWhollyVisibleLineKeepsItsExactEnds) {
+  Horizon h(0, 6);
+  merge_square(h);
+  const PagePoint ends[][2] = {{{0.3, 5.1}, {5.7, 4.7}}, {{5.7, 1.3}, {0.1, 0.7}}, {{2.05, 4.3}, {3.3, 4.9}}};
+  for (const auto& end : ends) {
+    std::vector<Segment> out;
+    h.clip(end[0], end[1], out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].a, end[0]);
+    EXPECT_EQ(out[0].b, end[1]);
+  }
+}
+
 TEST(Horizon, PiecesOnBothSidesOfAFaceStaySeparate) {
   Horizon h(0, 6);
   merge_square(h);

@@ -27,6 +27,10 @@ class Horizon {
   void merge(PagePoint a, PagePoint b);
 
  private:
+  enum class Side { visible, hidden, crossing };
+  // Whether the line a-b (a.x < b.x) clearly runs wholly outside or wholly
+  // inside the horizons, or may cross them.
+  Side clear_side(PagePoint a, PagePoint b) const;
   double node_x(int k) const { return x_min_ + static_cast<double>(k) * step_; }
   double value_at(const std::vector<double>& nodes, double x) const;
   double upper_at(double x) const { return value_at(upper_, x); }
