@@ -178,15 +178,16 @@ void Horizon::clip(PagePoint a, PagePoint b, std::vector<Segment>& out) const {
 }
 
 Horizon::Side Horizon::clear_side(PagePoint a, PagePoint b) const {
-  // Beyond the end nodes the horizons stay flat; leave such lines to the walk.
-  if (a.x < x_min_ || b.x > node_x(nodes_ - 1)) return Side::crossing;
+  // Beyond the end nodes the horizons stay flat, and lines not of finite
+  // height compare with nothing: leave them to the walk.
+  const double slope = (b.y - a.y) / (b.x - a.x);
+  if (a.x < x_min_ || b.x > node_x(nodes_ - 1) || !std::isfinite(a.y) || !std::isfinite(slope)) return Side::crossing;
   // Inside a slice the line and both horizons are straight, so the line's
   // height over (under) a horizon lies between its values at the slice's
   // nodes. Look at the nodes of the slices the walk in clip() visits.
   const int first = std::clamp(static_cast<int>(std::floor((a.x - x_min_) / step_)), 0, nodes_ - 2);
   int last = first + 1;
   while (last < nodes_ - 1 && node_x(last) < b.x) ++last;
-  const double slope = (b.y - a.y) / (b.x - a.x);
   double above_min = kUnset, above_max = -kUnset, below_min = kUnset, below_max = -kUnset;
   for (int n = first; n <= last; ++n) {
     const double y = a.y + (node_x(n) - a.x) * slope;

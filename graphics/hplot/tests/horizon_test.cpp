@@ -97,6 +97,15 @@ TEST(Horizon, AWhollyVisibleLineKeepsItsExactEnds) {
   }
 }
 
+TEST(Horizon, ALineWithAnUndefinedEndShowsNothing) {
+  Horizon h(0, 6);
+  merge_square(h);
+  std::vector<Segment> out;
+  h.clip({1, 5}, {5, NAN}, out);
+  h.clip({1, NAN}, {5, 5}, out);
+  EXPECT_TRUE(out.empty());
+}
+
 TEST(Horizon, PiecesOnBothSidesOfAFaceStaySeparate) {
   Horizon h(0, 6);
   merge_square(h);
