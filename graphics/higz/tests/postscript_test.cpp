@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "higz/workstations.hpp"
@@ -22,11 +24,34 @@ struct Metafile : ::testing::Test {
     fs::create_directories(dir);
   }
   ~Metafile() override { fs::remove_all(dir); }
+
+  // Draws one 18 x 24 cm picture into hist.ps and renders it at 72 dpi: the
+  // page, or nothing unless there is exactly one.
+  std::optional<testing::Picture> one_page(const std::function<void(Workstations&)>& draw) {
+    const fs::path ps = dir / "hist.ps";
+    {
+      std::ofstream file(ps);
+      Workstations ws(terminal);
+      ws.set_picture_size(18, 24);
+      ws.igmeta(file, -111);
+      ws.clear();
+      draw(ws);
+      ws.igmeta(999, 0);
+    }
+    const auto pages = testing::render_postscript(ps, dir / "page");
+    if (pages.size() != 1) return std::nullopt;
+    return testing::load_png(pages[0]);
+  }
+
   fs::path dir;
   std::ostringstream terminal;
 };
 
 constexpr double cm = 72 / 2.54;  // pixels at 72 dpi
+
+// The pixel of a picture point (cm) on the rendered A4 page.
+int page_x(double x) { return static_cast<int>(42.52 + x * cm); }
+int page_y(double y) { return static_cast<int>(842 - 80.84 - y * cm); }
 
 // A filled square of 2 cm at (1, 20) cm on an 18 x 24 cm picture, centred on A4.
 void draw_square(Device& d) {
@@ -149,25 +174,15 @@ TEST_F(Metafile, WithoutADisplayOneWarningAndTheMetafileAlone) {
 TEST_F(Metafile, GouraudQuadsKeepTheirOrderAmongOtherDrawing) {
   // Two overlapping quads of one colour each, then a square over both; the
   // quads gather into one shading, yet the later one and the square win.
-  const fs::path ps = dir / "hist.ps";
-  {
-    std::ofstream file(ps);
-    Workstations ws(terminal);
-    ws.set_picture_size(18, 24);
-    ws.igmeta(file, -111);
-    ws.clear();
+  const auto page = one_page([](Workstations& ws) {
     const Colour green{0, 1, 0}, blue{0, 0, 1};
     ws.gouraud_quad({Point{1, 1}, Point{9, 1}, Point{9, 9}, Point{1, 9}}, {green, green, green, green});
     ws.gouraud_quad({Point{5, 5}, Point{13, 5}, Point{13, 13}, Point{5, 13}}, {blue, blue, blue, blue});
     const Point square[] = {{11, 11}, {12, 11}, {12, 12}, {11, 12}};
     ws.polygon(square, FillStyle{{1, 0, 0}, Interior::solid, 0});
-    ws.igmeta(999, 0);
-  }
-  const auto pages = testing::render_postscript(ps, dir / "page");
-  ASSERT_EQ(pages.size(), 1u);
-  const auto page = testing::load_png(pages[0]);
+  });
   ASSERT_TRUE(page);
-  auto at = [&](double x, double y) { return page->at(static_cast<int>(42.52 + x * cm), static_cast<int>(842 - 80.84 - y * cm)); };
+  auto at = [&](double x, double y) { return page->at(page_x(x), page_y(y)); };
   EXPECT_EQ(at(3, 3), (Colour{0, 1, 0}));
   EXPECT_EQ(at(7, 7), (Colour{0, 0, 1}));  // where they overlap: the later quad
   EXPECT_EQ(at(11.5, 11.5), (Colour{1, 0, 0}));
@@ -176,48 +191,26 @@ TEST_F(Metafile, GouraudQuadsKeepTheirOrderAmongOtherDrawing) {
 TEST_F(Metafile, LinesKeepTheirOrderWhenGatheredIntoStrokes) {
   // Thick red, blue, red lines: the blue one crosses the first red one and
   // must lie on top of it; the second red one crosses the blue one.
-  const fs::path ps = dir / "hist.ps";
-  {
-    std::ofstream file(ps);
-    Workstations ws(terminal);
-    ws.set_picture_size(18, 24);
-    ws.igmeta(file, -111);
-    ws.clear();
+  const auto page = one_page([](Workstations& ws) {
     const LineStyle red{{1, 0, 0}, LineType::solid, 8}, blue{{0, 0, 1}, LineType::solid, 8};
     ws.line({1, 5}, {9, 5}, red);
     ws.line({5, 1}, {5, 9}, blue);
     ws.line({1, 7}, {9, 7}, red);
-    ws.igmeta(999, 0);
-  }
-  const auto pages = testing::render_postscript(ps, dir / "page");
-  ASSERT_EQ(pages.size(), 1u);
-  const auto page = testing::load_png(pages[0]);
+  });
   ASSERT_TRUE(page);
-  auto at = [&](double x, double y) { return page->at(static_cast<int>(42.52 + x * cm), static_cast<int>(842 - 80.84 - y * cm)); };
+  auto at = [&](double x, double y) { return page->at(page_x(x), page_y(y)); };
   EXPECT_EQ(at(5, 5), (Colour{0, 0, 1}));
   EXPECT_EQ(at(5, 7), (Colour{1, 0, 0}));
   EXPECT_EQ(at(3, 5), (Colour{1, 0, 0}));
 }
 
 TEST_F(Metafile, DotsLeaveInkWhereTheyLieAndNowhereElse) {
-  const fs::path ps = dir / "hist.ps";
   const Point dots[] = {{2, 2}, {10, 20}};
-  {
-    std::ofstream file(ps);
-    Workstations ws(terminal);
-    ws.set_picture_size(18, 24);
-    ws.igmeta(file, -111);
-    ws.clear();
-    ws.markers(dots, MarkerStyle{{1, 0, 0}, 1, 0.28});
-    ws.igmeta(999, 0);
-  }
-  const auto pages = testing::render_postscript(ps, dir / "page");
-  ASSERT_EQ(pages.size(), 1u);
-  const auto page = testing::load_png(pages[0]);
+  const auto page = one_page([&](Workstations& ws) { ws.markers(dots, MarkerStyle{{1, 0, 0}, 1, 0.28}); });
   ASSERT_TRUE(page);
   int near_dots = 0;
   for (const Point& dot : dots) {
-    const int x = static_cast<int>(42.52 + dot.x * cm), y = static_cast<int>(842 - 80.84 - dot.y * cm);
+    const int x = page_x(dot.x), y = page_y(dot.y);
     const int ink = page->ink(x - 1, y - 1, x + 2, y + 2);
     EXPECT_GT(ink, 0) << dot.x;
     near_dots += ink;
