@@ -68,8 +68,11 @@ class Plotter {
   DotRandom& dot_random() { return dot_random_; }
 
  private:
+  // Moves to the next zone; true when that zone begins a new picture (which
+  // the caller starts, or leaves unstarted when it draws nothing there).
+  bool advance_zone();
   void start_picture();
-  void error(std::string_view routine, std::string_view text);
+  void error(std::string_view routine, std::string_view text, std::optional<int> id = std::nullopt);
   PaintContext context();
   const hbook::Histogram* two_d_histogram(std::string_view routine, int id);
 
