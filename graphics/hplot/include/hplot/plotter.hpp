@@ -33,6 +33,9 @@ class Plotter {
   void hplopt(std::string_view option, int count);
   void hplzon(int nx, int ny, int first, std::string_view option);
   // Draws histogram `id` into the next zone (a 2-D one as a scatter plot).
+  // An unknown histogram is reported and takes no zone; a 1-D one on a log
+  // scale without a positive bin is reported and draws nothing at all, not
+  // even the start of a new picture, yet its zone counts as used.
   void hplot(int id, std::string_view option, std::string_view case_option, int number);
   // Contour plot of 2-D histogram `id` at `nlevel` levels (2 to 50, else
   // 20); iflag 0 tells the levels apart by colour, 1 by line type.
