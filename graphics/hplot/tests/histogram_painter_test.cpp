@@ -120,8 +120,8 @@ TEST_F(OneZone, DegenerateContentsKeepTheFillInsideTheFrame) {
     const char* what;
     std::vector<float> bins;
     bool log;
-    double baseline;               // share of the frame height
-    std::vector<double> levels;    // of each bin, likewise
+    double baseline;             // share of the frame height
+    std::vector<double> levels;  // of each bin, likewise
   };
   const double log_window = std::log10(8.0) - std::log10(0.002);
   const Case cases[] = {
@@ -134,7 +134,6 @@ TEST_F(OneZone, DegenerateContentsKeepTheFillInsideTheFrame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    recording.clear();
     plotter.hplset("HCOL", 1102);
     plotter.hplopt(c.log ? "LOGY" : "LINY", 1);
     book(c.bins);
