@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "hbook/messages.hpp"
 #include "hbook/rz.hpp"
-#include "messages.hpp"
 #include "rz_encoding.hpp"
 #include "rz_file.hpp"
 

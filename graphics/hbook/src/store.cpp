@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bank_shape.hpp"
-#include "messages.hpp"
+#include "hbook/messages.hpp"
 #include "pawc_layout.hpp"
 
 namespace hbook {

@@ -225,14 +225,14 @@ TEST_F(RzTest, NothingToWriteGivesAFileWithoutKeys) {
 
     store.hbook1(10, " ", 4, 0.f, 4.f, 0.f);
     hbook::hrput(store, 99, path, "N", terminal);   // an identifier the store does not hold
-    EXPECT_EQ(terminal.str(), " ***** ERROR in HROUT : Unknown histogram : ID=      99\n");
+    EXPECT_EQ(terminal.str(), " ***** ERROR in HROUT : Unknown histogram : ID=      99 \n");
     EXPECT_TRUE(rzread::read_file(path).empty());
 }
 
 TEST_F(RzTest, FailuresReportAndLeaveNoFile) {
     store.hbook1(10, " ", 4, 0.f, 4.f, 0.f);
     store.hfill(10, 1.f, 0.f, 2.f);
-    const char* cannot_open = " ***** ERROR in HROPEN : Cannot open file : \n";
+    const char* cannot_open = " ***** ERROR in HROPEN : Cannot open file :  \n";
     struct Case { std::string name; std::string message; };
     const Case cases[] = {
         {(dir / "no-such-dir" / "x.rz").string(), cannot_open},
@@ -262,7 +262,7 @@ TEST_F(RzTest, APartlyWrittenFileIsRemoved) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, old_handler);
 
-    EXPECT_EQ(terminal.str(), " ***** ERROR in HROPEN : Cannot open file : \n");
+    EXPECT_EQ(terminal.str(), " ***** ERROR in HROPEN : Cannot open file :  \n");
     EXPECT_FALSE(fs::exists(dir / "big.rz"));
 }
 
@@ -272,14 +272,14 @@ TEST_F(RzTest, AFailedWriteToADeviceLeavesTheDevice) {
     if (::mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) GTEST_SKIP() << "cannot make a device node";
     store.hbook1(10, " ", 4, 0.f, 4.f, 0.f);
     hbook::hrput(store, 0, full.string(), "N", terminal);
-    EXPECT_EQ(terminal.str(), " ***** ERROR in HROPEN : Cannot open file : \n");
+    EXPECT_EQ(terminal.str(), " ***** ERROR in HROPEN : Cannot open file :  \n");
     EXPECT_TRUE(fs::is_character_file(full));
 }
 
 TEST_F(RzTest, MoreHistogramsThanTheDirectoryHoldsWriteNothing) {
     for (int id = 1; id <= 150; ++id) store.hbook1(id, " ", 1, 0.f, 1.f, 0.f);
     hbook::hrput(store, 0, (dir / "full.rz").string(), "N", terminal);
-    EXPECT_EQ(terminal.str(), " ***** ERROR in HROUT : Histograms do not fit into one file : \n");
+    EXPECT_EQ(terminal.str(), " ***** ERROR in HROUT : Histograms do not fit into one file :  \n");
     EXPECT_FALSE(fs::exists(dir / "full.rz"));
 }
 
@@ -288,7 +288,7 @@ TEST_F(RzTest, UpdateIsRefusedAndTheFileKept) {
     const fs::path target = dir / "kept.rz";
     std::ofstream(target) << "old";
     hbook::hrput(store, 0, target.string(), "U", terminal);
-    EXPECT_EQ(terminal.str(), " ***** ERROR in HRPUT : Updating an existing file is not available : \n");
+    EXPECT_EQ(terminal.str(), " ***** ERROR in HRPUT : Updating an existing file is not available :  \n");
     EXPECT_EQ(fs::file_size(target), 3u);
 }
 

@@ -112,34 +112,34 @@ TEST_F(StoreTest, DeleteOneOrAll) {
 
     store.hdelet(0);   // nothing left: still quiet
     store.hdelet(40);
-    EXPECT_EQ(terminal.str(), " ***** ERROR in HDELET : Unknown histogram : ID=      40\n");
+    EXPECT_EQ(terminal.str(), " ***** ERROR in HDELET : Unknown histogram : ID=      40 \n");
 }
 
 TEST_F(StoreTest, BadBookingsPrintTheMessageAndBookNothing) {
     struct Case { const char* what; void (*book)(Store&); const char* message; };
     const Case cases[] = {
         {"id 0", [](Store& s) { s.hbook1(0, " ", 4, 0.f, 1.f, 0.f); },
-         " ***** ERROR in HBOOK1 : Invalid histogram identifier : ID=       0\n"},
+         " ***** ERROR in HBOOK1 : Invalid histogram identifier : ID=       0 \n"},
         {"negative bins", [](Store& s) { s.hbook1(10, " ", -4, 0.f, 1.f, 0.f); },
-         " ***** ERROR in HBOOK1 : Invalid number of channels : ID=      10\n"},
+         " ***** ERROR in HBOOK1 : Invalid number of channels : ID=      10 \n"},
         {"equal edges", [](Store& s) { s.hbook1(10, " ", 4, 1.f, 1.f, 0.f); },
-         " ***** ERROR in HBOOK1 : XMIN >= XMAX : ID=      10\n"},
+         " ***** ERROR in HBOOK1 : XMIN >= XMAX : ID=      10 \n"},
         {"NaN edge", [](Store& s) { s.hbook1(10, " ", 4, nan, 1.f, 0.f); },
-         " ***** ERROR in HBOOK1 : XMIN >= XMAX : ID=      10\n"},
+         " ***** ERROR in HBOOK1 : XMIN >= XMAX : ID=      10 \n"},
         {"too big", [](Store& s) { s.hbook1(10, " ", 2000000000, 0.f, 1.f, 0.f); },
-         " ***** ERROR in HBOOK1 : Not enough space in memory : ID=      10\n"},
+         " ***** ERROR in HBOOK1 : Not enough space in memory : ID=      10 \n"},
         {"2-D id 0", [](Store& s) { s.hbook2(0, " ", 2, 0.f, 1.f, 2, 0.f, 1.f, 0.f); },
-         " ***** ERROR in HBOOK2 : Invalid histogram identifier : ID=       0\n"},
+         " ***** ERROR in HBOOK2 : Invalid histogram identifier : ID=       0 \n"},
         {"2-D no x bins", [](Store& s) { s.hbook2(20, " ", 0, 0.f, 1.f, 2, 0.f, 1.f, 0.f); },
-         " ***** ERROR in HBOOK2 : Invalid number of channels : ID=      20\n"},
+         " ***** ERROR in HBOOK2 : Invalid number of channels : ID=      20 \n"},
         {"2-D negative y bins", [](Store& s) { s.hbook2(20, " ", 2, 0.f, 1.f, -1, 0.f, 1.f, 0.f); },
-         " ***** ERROR in HBOOK2 : Invalid number of channels : ID=      20\n"},
+         " ***** ERROR in HBOOK2 : Invalid number of channels : ID=      20 \n"},
         {"2-D reversed x", [](Store& s) { s.hbook2(20, " ", 2, 1.f, 0.f, 2, 0.f, 1.f, 0.f); },
-         " ***** ERROR in HBOOK2 : XMIN >= XMAX : ID=      20\n"},
+         " ***** ERROR in HBOOK2 : XMIN >= XMAX : ID=      20 \n"},
         {"2-D equal y", [](Store& s) { s.hbook2(20, " ", 2, 0.f, 1.f, 2, 3.f, 3.f, 0.f); },
-         " ***** ERROR in HBOOK2 : YMIN >= YMAX : ID=      20\n"},
+         " ***** ERROR in HBOOK2 : YMIN >= YMAX : ID=      20 \n"},
         {"2-D too big", [](Store& s) { s.hbook2(20, " ", 1000000, 0.f, 1.f, 1000000, 0.f, 1.f, 0.f); },
-         " ***** ERROR in HBOOK2 : Not enough space in memory : ID=      20\n"},
+         " ***** ERROR in HBOOK2 : Not enough space in memory : ID=      20 \n"},
     };
     for (const auto& c : cases) {
         std::ostringstream out;
@@ -161,7 +161,7 @@ TEST_F(StoreTest, RebookingReplacesWithAWarning) {
     store.hbook1(10, " ", 4, 0.f, 4.f, 0.f);
     store.hfill(10, 1.f, 0.f, 1.f);
     store.hbook2(10, "new", 2, 0.f, 1.f, 3, 0.f, 1.f, 0.f);
-    EXPECT_EQ(terminal.str(), " *** WARNING in HBOOK2 : Already existing histogram replaced : ID=      10\n");
+    EXPECT_EQ(terminal.str(), " *** WARNING in HBOOK2 : Already existing histogram replaced : ID=      10 \n");
     ASSERT_EQ(store.histograms().size(), 1u);
     EXPECT_EQ(store.find(10)->kind(), Kind::two_d);
     EXPECT_EQ(store.find(10)->entries(), 0);
@@ -172,13 +172,13 @@ TEST(StoreCapacityTest, HistogramsMustFitTheLimit) {
     std::ostringstream terminal;
     Store store(terminal);
     store.hbook1(10, " ", 4, 0.f, 1.f, 0.f);   // no hlimit yet: no memory
-    EXPECT_EQ(terminal.str(), " ***** ERROR in HBOOK1 : Not enough space in memory : ID=      10\n");
+    EXPECT_EQ(terminal.str(), " ***** ERROR in HBOOK1 : Not enough space in memory : ID=      10 \n");
 
     store.hlimit(100);   // raised to the minimum of 10000 words
     EXPECT_EQ(store.limit_words(), 10000);
     terminal.str("");
     store.hbook2(10, " ", 100, 0.f, 1.f, 100, 0.f, 1.f, 0.f);   // 10448 words
-    EXPECT_EQ(terminal.str(), " ***** ERROR in HBOOK2 : Not enough space in memory : ID=      10\n");
+    EXPECT_EQ(terminal.str(), " ***** ERROR in HBOOK2 : Not enough space in memory : ID=      10 \n");
 
     store.hlimit(-50000);   // a negative size counts as its magnitude
     EXPECT_EQ(store.limit_words(), 50000);
@@ -196,7 +196,7 @@ TEST(StoreCapacityTest, ARefusedReplacementKeepsTheOldHistogram) {
     store.hbook1(10, " ", 4, 0.f, 4.f, 0.f);
     store.hfill(10, 1.f, 0.f, 2.f);
     store.hbook2(10, " ", 100, 0.f, 1.f, 100, 0.f, 1.f, 0.f);
-    EXPECT_EQ(terminal.str(), " ***** ERROR in HBOOK2 : Not enough space in memory : ID=      10\n");
+    EXPECT_EQ(terminal.str(), " ***** ERROR in HBOOK2 : Not enough space in memory : ID=      10 \n");
     ASSERT_NE(store.find(10), nullptr);
     EXPECT_EQ(store.find(10)->content(2), 2.f);
 }

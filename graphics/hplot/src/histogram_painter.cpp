@@ -1,7 +1,7 @@
 #include "hplot/histogram_painter.hpp"
 
 #include <algorithm>
-#include <ostream>
+#include <cmath>
 #include <string>
 
 #include "fieldio/float_math.hpp"
@@ -12,6 +12,7 @@ namespace hplot {
 namespace {
 
 constexpr float log_top_factor = 2.0f * 0.9f;  // twice the maximum for HMAX 0.9
+constexpr float flat_log_bottom = 0.001f;      // of the maximum, when all positive bins are equal
 
 std::string_view part(std::string_view title, int index) {
   for (int i = 0; i < index; ++i) {
@@ -29,8 +30,11 @@ higz::LineType line_type(float dmod) {
 
 }  // namespace
 
+std::span<const float> bin_contents(const hbook::Histogram& h) {
+  return h.contents().subspan(1, static_cast<std::size_t>(h.x().bins));
+}
+
 std::optional<AxisRange> content_range(std::span<const float> bins, float hmax, bool log) {
-  if (bins.empty()) return AxisRange{0, 1, log};
   if (!(hmax > 0)) hmax = 0.9f;
   const float most = *std::max_element(bins.begin(), bins.end());
   const float least = *std::min_element(bins.begin(), bins.end());
@@ -40,12 +44,19 @@ std::optional<AxisRange> content_range(std::span<const float> bins, float hmax, 
     for (float b : bins) {
       if (b > 0) smallest = std::min(smallest, b);
     }
-    const float top = fmath::fpow(10.0f, fmath::flog10(most) + fmath::flog10(log_top_factor / hmax));
-    return AxisRange{smallest * 0.5f, top, true};
+    if (smallest >= most) smallest = flat_log_bottom * most;
+    const float bottom = fmath::flog10(smallest) + fmath::flog10(0.5f);
+    const float top = fmath::flog10(most) + fmath::flog10(log_top_factor / hmax);
+    return AxisRange{std::pow(10.0, double{bottom}), std::pow(10.0, double{top}), true};
   }
-  const float low = least < 0 ? least / hmax : 0.0f;
-  float high = most > 0 ? most / hmax : 0.0f;
-  if (!(high > low)) high = low + 1;
+  float low = least;
+  float high = most;
+  if (low >= high) {
+    low = least - 1;
+    high = most + 1;
+  }
+  high = high > 0 ? high * (1.0f / hmax) : high * hmax;
+  low = low >= 0 ? 0.0f : low / hmax;
   return AxisRange{low, high, false};
 }
 
@@ -94,19 +105,12 @@ void draw_axis_titles(const PaintContext& c, std::string_view x_title, std::stri
   }
 }
 
-void paint_histogram(const PaintContext& c, const hbook::Histogram& h, std::ostream& terminal) {
-  const auto all = h.contents();
-  const std::span<const float> bins = all.subspan(1, static_cast<std::size_t>(h.x().bins));
-  std::optional<AxisRange> y = content_range(bins, c.parameters.hmax, c.options.logy);
-  if (!y) {
-    terminal << " ***** ERROR in HPLOT : Log scale is requested but maximum is less or equal 0\n"
-             << std::flush;
-    y = content_range(bins, c.parameters.hmax, false);
-  }
+void paint_histogram(const PaintContext& c, const hbook::Histogram& h, const AxisRange& y) {
+  const std::span<const float> bins = bin_contents(h);
   const AxisRange x{h.x().low, h.x().high, false};
 
   fill_frame(c);
-  const auto outline = bar_outline(bins, x, *y, c.frame);
+  const auto outline = bar_outline(bins, x, y, c.frame);
   const AreaLook look = area_look(c.parameters.hcol, c.parameters.htyp, c.colours);
   if (look.fill) c.device.polygon(outline, *look.fill);
   higz::LineStyle line = look.outline;
@@ -114,7 +118,7 @@ void paint_histogram(const PaintContext& c, const hbook::Histogram& h, std::ostr
   c.device.polyline(outline, line);
   outline_frame(c);
   draw_x_axis(c, x);
-  draw_y_axis(c, *y);
+  draw_y_axis(c, y);
   draw_histogram_title(c, part(h.title(), 0));
   draw_axis_titles(c, part(h.title(), 1), part(h.title(), 2));
 }

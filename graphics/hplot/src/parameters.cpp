@@ -14,7 +14,6 @@ struct Entry {
   std::string_view name;
   float Parameters::*member;
   float Parameters::*fill_style = nullptr;  // a colour's fill style, rewritten with the colour
-  bool Parameters::*typed = nullptr;        // a fill style's mark of being set by name
 };
 
 constexpr std::array entries{
@@ -31,12 +30,11 @@ constexpr std::array entries{
     Entry{"PSIZ", &Parameters::psiz}, Entry{"SSIZ", &Parameters::ssiz},
     Entry{"TSIZ", &Parameters::tsiz}, Entry{"VSIZ", &Parameters::vsiz},
     Entry{"DATE", &Parameters::date},
-    Entry{"HCOL", &Parameters::hcol, &Parameters::htyp, &Parameters::htyp_typed},
-    Entry{"BCOL", &Parameters::bcol, &Parameters::btyp, &Parameters::btyp_typed},
-    Entry{"PCOL", &Parameters::pcol, &Parameters::ptyp, &Parameters::ptyp_typed},
-    Entry{"HTYP", &Parameters::htyp, nullptr, &Parameters::htyp_typed},
-    Entry{"BTYP", &Parameters::btyp, nullptr, &Parameters::btyp_typed},
-    Entry{"PTYP", &Parameters::ptyp, nullptr, &Parameters::ptyp_typed},
+    Entry{"HCOL", &Parameters::hcol, &Parameters::htyp},
+    Entry{"BCOL", &Parameters::bcol, &Parameters::btyp},
+    Entry{"PCOL", &Parameters::pcol, &Parameters::ptyp},
+    Entry{"HTYP", &Parameters::htyp}, Entry{"BTYP", &Parameters::btyp},
+    Entry{"PTYP", &Parameters::ptyp},
     Entry{"NDVX", &Parameters::ndvx}, Entry{"NDVY", &Parameters::ndvy},
     Entry{"NDVZ", &Parameters::ndvz},
     Entry{"HMAX", &Parameters::hmax}, Entry{"DMOD", &Parameters::dmod},
@@ -56,11 +54,7 @@ bool set_parameter(Parameters& parameters, std::string_view name, float value) {
   for (const Entry& e : entries) {
     if (e.name != key) continue;
     parameters.*e.member = value == 0 ? defaults.*e.member : value;
-    if (e.fill_style == nullptr) {
-      if (e.typed) parameters.*e.typed = value != 0;
-    } else if (!(parameters.*e.typed)) {
-      parameters.*e.fill_style = parameters.*e.member > 1000 ? solid : hollow;
-    }
+    if (e.fill_style) parameters.*e.fill_style = parameters.*e.member > 1000 ? solid : hollow;
     return true;
   }
   return false;

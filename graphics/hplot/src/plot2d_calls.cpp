@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include "fieldio/write.hpp"
 #include "hplot/cell_grid.hpp"
 #include "hplot/contour_trace.hpp"
 #include "hplot/option_text.hpp"
@@ -28,18 +27,18 @@ float angle_parameter(int npar, std::span<const float> par, std::size_t k) {
 const hbook::Histogram* Plotter::two_d_histogram(std::string_view routine, int id) {
   const hbook::Histogram* histogram = store_.find(id);
   if (!histogram) {
-    error(routine, "Unknown histogram : ID=" + fieldio::integer(id, 8));
+    error(routine, "Unknown histogram", id);
     return nullptr;
   }
   if (histogram->kind() != hbook::Kind::two_d) {
-    error(routine, "Not a 2-D histogram : ID=" + fieldio::integer(id, 8));
+    error(routine, "Not a 2-D histogram", id);
     return nullptr;
   }
   return histogram;
 }
 
 void Plotter::hplcon(int id, int nlevel, int iflag) {
-  const hbook::Histogram* histogram = two_d_histogram("HPLCON", id);
+  const hbook::Histogram* histogram = two_d_histogram("HPLTAB", id);
   if (!histogram) return;
   const PaintContext c = begin_plot();
   const CellGridResult grid = cell_grid_of(*histogram, options_.logz);

@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "fieldio/write.hpp"
 #include "hplot/histogram_painter.hpp"
 #include "hplot/plotter.hpp"
 #include "hplot/two_d_default.hpp"
@@ -13,16 +12,22 @@ void Plotter::hplot(int id, std::string_view /*option*/, std::string_view /*case
                     int /*number*/) {
   const hbook::Histogram* histogram = store_.find(id);
   if (!histogram) {
-    error("HPLOT", "Unknown histogram : ID=" + fieldio::integer(id, 8));
+    error("HPLOT", "Unknown histogram", id);
     return;
   }
-  const PaintContext c = begin_plot();
-  if (histogram->kind() == hbook::Kind::one_d) {
-    paint_histogram(c, *histogram, terminal_);
-  } else {
+  if (histogram->kind() == hbook::Kind::two_d) {
+    const PaintContext c = begin_plot();
     const std::string refused = paint_two_d_default(c, *histogram, dot_random_);
     if (!refused.empty()) error("HPLOT", refused);
+    return;
   }
+  const std::optional<AxisRange> y = content_range(bin_contents(*histogram), parameters_.hmax, options_.logy);
+  if (!y) {
+    error("HPLOT", "Log scale is requested but maximum is less or equal 0", id);
+    advance_zone();  // the zone counts as used, though nothing at all is drawn
+    return;
+  }
+  paint_histogram(begin_plot(), *histogram, *y);
 }
 
 void Plotter::hplax(std::string_view x_title, std::string_view y_title) {

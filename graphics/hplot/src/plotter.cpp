@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "hbook/messages.hpp"
 #include "hplot/area_look.hpp"
 #include "hplot/date_text.hpp"
 #include "hplot/option_text.hpp"
@@ -15,8 +16,8 @@ Plotter::Plotter(const hbook::Store& store, higz::Workstations& workstations,
   workstations_.set_picture_size(parameters_.xsiz, parameters_.ysiz);
 }
 
-void Plotter::error(std::string_view routine, std::string_view text) {
-  terminal_ << " ***** ERROR in " << routine << " : " << text << '\n' << std::flush;
+void Plotter::error(std::string_view routine, std::string_view text, std::optional<int> id) {
+  hbook::report_error(terminal_, routine, text, id);
 }
 
 void Plotter::hplint(int workstation_type) {
@@ -86,28 +87,32 @@ void Plotter::hplzon(int nx, int ny, int first, std::string_view option) {
   if (upper_trimmed(option) != "S") zoning_.new_picture = true;
 }
 
+// A new picture: the screen cleared, the picture filled as PCOL and PTYP say
+// and outlined in the PCOL outline colour (also when PCOL fills nothing), the
+// date.
 void Plotter::start_picture() {
   workstations_.clear();
   const AreaLook look = area_look(parameters_.pcol, parameters_.ptyp, colours_);
-  if (look.fill) {
-    const higz::Point corners[] = {{0, 0}, {parameters_.xsiz, 0},
-                                   {parameters_.xsiz, parameters_.ysiz}, {0, parameters_.ysiz},
-                                   {0, 0}};
-    workstations_.polygon(std::span(corners, 4), *look.fill);
-    workstations_.polyline(corners, look.outline);
-  }
+  const higz::Point corners[] = {{0, 0}, {parameters_.xsiz, 0},
+                                 {parameters_.xsiz, parameters_.ysiz}, {0, parameters_.ysiz},
+                                 {0, 0}};
+  if (look.fill) workstations_.polygon(std::span(corners, 4), *look.fill);
+  workstations_.polyline(corners, look.outline);
   if (options_.date) draw_date(workstations_, parameters_, colours_);
 }
 
-PaintContext Plotter::begin_plot() {
-  if (zoning_.new_picture || zoning_.next > zoning_.count()) {
-    if (!zoning_.new_picture) zoning_.next = 1;
-    zoning_.new_picture = false;
-    start_picture();
-  }
+bool Plotter::advance_zone() {
+  const bool new_picture = zoning_.new_picture || zoning_.next > zoning_.count();
+  if (new_picture && !zoning_.new_picture) zoning_.next = 1;
+  zoning_.new_picture = false;
   zoning_.current = zoning_.next++;
   box_titles_.reset();
   last_frame_ = zone_frame(parameters_, zoning_, zoning_.current);
+  return new_picture;
+}
+
+PaintContext Plotter::begin_plot() {
+  if (advance_zone()) start_picture();
   return context();
 }
 

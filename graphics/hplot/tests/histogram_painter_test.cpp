@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "higz/recording_device.hpp"
+#include "hplot/histogram_painter.hpp"
 #include "hplot/plotter.hpp"
 
 namespace hplot {
@@ -28,8 +32,8 @@ struct OneZone : ::testing::Test {
       store.hfill(10, static_cast<float>(i) + 0.5f, 0, contents[i]);
     }
   }
-  // The histogram outline: the polyline drawn after the frame fill.
-  higz::Polyline bars() const { return recording.all<higz::Polyline>().at(0); }
+  // The histogram outline: the first polyline after the picture outline.
+  higz::Polyline bars() const { return recording.all<higz::Polyline>().at(1); }
 
   static constexpr double x0 = 1.8, y0 = 1.6, width = 14.4, height = 20.8;
   std::ostringstream terminal;
@@ -38,6 +42,43 @@ struct OneZone : ::testing::Test {
   higz::RecordingDevice recording;
   Plotter plotter{store, workstations, terminal};
 };
+
+TEST(ContentRange, WindowsOfDegenerateAndOrdinaryContents) {
+  struct Case {
+    std::vector<float> bins;
+    bool log;
+    double bottom, top;  // log10 of the window on a log scale
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, false, -1.111111, 1.111111},
+      {{0.5f, 0.5f}, false, -0.5555556, 1.666667},
+      {{1, 1}, false, 0, 2.222222},
+      {{2.5f, 2.5f}, false, 0, 3.888889},
+      {{5, 5, 5}, false, 0, 6.666667},
+      {{-3, -3}, false, -4.444445, -1.8},
+      {{-1, -2, -3, -4, -5, -5, -4, -3, -2, -1}, false, -5.555556, -0.9},
+      {{0, -0.5f, 0, -5, 0, -2}, false, -5.555556, 0},
+      {{1, 2, 4, 3}, false, 0, 4.444445},
+      {{1, 1, 1}, true, -3.301030, 0.3010300},
+      {{5, 5}, true, -2.602060, 1},
+      {{0, 5, -2, 5}, true, -2.602060, 1},
+      {{0, 1, 10, 100}, true, -0.3010300, 2.301030},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.bins) + (c.log ? " LOGY" : " LINY"));
+    const std::optional<AxisRange> range = content_range(c.bins, 0.9f, c.log);
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->log, c.log);
+    const double bottom = c.log ? std::log10(range->low) : range->low;
+    const double top = c.log ? std::log10(range->high) : range->high;
+    EXPECT_NEAR(bottom, c.bottom, 1e-6);
+    EXPECT_NEAR(top, c.top, 1e-6);
+  }
+  EXPECT_FALSE(content_range(std::vector<float>{0, -1, 0}, 0.9f, true));
+  // HMAX sets the headroom on both scales.
+  EXPECT_NEAR(content_range(std::vector<float>{1, 4}, 0.5f, false)->high, 8, 1e-6);
+  EXPECT_NEAR(std::log10(content_range(std::vector<float>{1, 4}, 0.5f, true)->high), std::log10(4 * 3.6), 1e-6);
+}
 
 TEST_F(OneZone, FourBinsGiveFourBarsOfTheirHeights) {
   book({1, 2, 4, 3});
@@ -74,11 +115,40 @@ TEST_F(OneZone, LogScaleFromHalfTheSmallestToTwiceTheLargest) {
   EXPECT_THAT(labels, ::testing::IsSupersetOf({"1", "10", "10^2!"}));
 }
 
-TEST_F(OneZone, LogScaleWithoutPositiveContentIsRefused) {
-  book({0, 0, -1});
-  plotter.hplopt("LOGY", 1);
-  plotter.hplot(10, " ", " ", 0);
-  EXPECT_THAT(terminal.str(), HasSubstr("Log scale is requested but maximum is less or equal 0"));
+TEST_F(OneZone, DegenerateContentsKeepTheFillInsideTheFrame) {
+  struct Case {
+    const char* what;
+    std::vector<float> bins;
+    bool log;
+    double baseline;             // share of the frame height
+    std::vector<double> levels;  // of each bin, likewise
+  };
+  const double log_window = std::log10(8.0) - std::log10(0.002);
+  const Case cases[] = {
+      {"all 0: one line at 0", {0, 0}, false, 0.5, {0.5, 0.5}},
+      {"all negative: hanging from the frame top", {-1, -3}, false, 1,
+       {(-1 + 3 / 0.9) / (3 / 0.9 - 0.9), (-3 + 3 / 0.9) / (3 / 0.9 - 0.9)}},
+      {"0 and negative: the top is 0", {0, -2}, false, 1, {1, 0.1}},
+      {"log: bins at or below 0 on the bottom", {0, 4, -1}, true, 0,
+       {0, (std::log10(4.0) - std::log10(0.002)) / log_window, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plotter.hplset("HCOL", 1102);
+    plotter.hplopt(c.log ? "LOGY" : "LINY", 1);
+    book(c.bins);
+    plotter.hplot(10, " ", " ", 0);
+    store.hdelet(10);
+    const auto fills = recording.all<higz::Polygon>();
+    ASSERT_EQ(fills.size(), 1u);
+    const auto& points = fills[0].points;
+    ASSERT_EQ(points.size(), 2 * c.bins.size() + 2);
+    EXPECT_NEAR(points.front().y, y0 + height * c.baseline, 1e-4);
+    EXPECT_NEAR(points.back().y, y0 + height * c.baseline, 1e-4);
+    for (std::size_t i = 0; i < c.bins.size(); ++i) {
+      EXPECT_NEAR(points[1 + 2 * i].y, y0 + height * c.levels[i], 1e-4) << "bin " << i;
+    }
+  }
 }
 
 TEST_F(OneZone, FillAndOutlineFollowHcolAndHtyp) {
@@ -141,11 +211,55 @@ TEST_F(OneZone, TitlesInTheirPlaces) {
   EXPECT_EQ(titles[3].text, "x (cm)");
 }
 
-TEST_F(OneZone, UnknownHistogramIsReportedAndTakesNoZone) {
+TEST_F(OneZone, AColourPlotAfterAMonochromeOneIsSolid) {
+  const higz::ColourTable t;
+  const std::pair<const char*, float> monochrome[] = {{"PCOL", 0}, {"HCOL", 0}, {"HTYP", 354}, {"BCOL", 0}};
+  const std::pair<const char*, float> colour[] = {{"PCOL", 1105}, {"HCOL", 1102}, {"BCOL", 1103}};
+  book({1, 2, 4, 3});
+  for (const auto& [name, value] : monochrome) plotter.hplset(name, value);
+  plotter.hplot(10, " ", " ", 0);
+  EXPECT_EQ(recording.all<higz::Polygon>().back().style, (higz::FillStyle{t[1], higz::Interior::hatch, 354}));
+  for (const auto& [name, value] : colour) plotter.hplset(name, value);
+  plotter.hplot(10, " ", " ", 0);
+  EXPECT_EQ(recording.all<higz::Polygon>().back().style, (higz::FillStyle{t[2], higz::Interior::solid, 0}));
+}
+
+TEST_F(OneZone, LogScaleWithoutPositiveContentDrawsNothingButUsesItsZone) {
+  std::ostringstream metafile;
+  workstations.igmeta(metafile, -111);
+  plotter.hplzon(2, 1, 1, " ");
+  plotter.hplopt("DATE", 1);
+  plotter.hplopt("LOGY", 1);
+  book({0, 0, -1});
+  plotter.hplot(10, " ", " ", 0);
+  EXPECT_EQ(terminal.str(),
+            " ***** ERROR in HPLOT : Log scale is requested but maximum is less or equal 0 : ID=      10 \n");
+  EXPECT_TRUE(recording.primitives().empty());  // no clear, frame, axes or date
+  EXPECT_EQ(plotter.zoning().current, 1);
+  plotter.hplcom(1, 23, "zone 1");
+  store.hdelet(10);
+  book({1, 2});
+  plotter.hplot(10, " ", " ", 0);
+  // The next plot takes the next zone, and nothing clears the text away.
+  EXPECT_EQ(plotter.zoning().current, 2);
+  EXPECT_EQ(recording.clears(), 0);
+  EXPECT_EQ(recording.all<higz::Text>().front().text, "zone 1");
+  EXPECT_NEAR(recording.all<higz::Polyline>().front().points.front().x, 9.9, 1e-5);
+  workstations.igmeta(999, 0);
+  const std::string postscript = metafile.str();
+  EXPECT_NE(postscript.find("%%Page: 1"), std::string::npos);
+  EXPECT_EQ(postscript.find("%%Page: 2"), std::string::npos);
+}
+
+TEST_F(OneZone, MessagesOfPlotsRefusedOrOutOfOrder) {
   plotter.hplax("x", "y");
-  EXPECT_THAT(terminal.str(), HasSubstr("HPLAX must be called after HPLOT"));
+  plotter.hplcom(1, 1, "too early");
   plotter.hplot(70, " ", " ", 0);
-  EXPECT_THAT(terminal.str(), HasSubstr("Unknown histogram : ID=      70"));
+  EXPECT_EQ(terminal.str(),
+            " ***** ERROR in HPLAX : HPLAX must be called after HPLOT :  \n"
+            " ***** ERROR in HPLCOM : HPLCOM must be called after HPLOT :  \n"
+            " ***** ERROR in HPLOT : Unknown histogram : ID=      70 \n");
+  // An unknown histogram takes no zone.
   EXPECT_EQ(plotter.zoning().current, 0);
   EXPECT_EQ(recording.clears(), 0);
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 #include "higz/recording_device.hpp"
@@ -68,15 +69,35 @@ TEST_F(PlotterFixture, TooManyZonesFallBackToOneWithAMessage) {
   EXPECT_EQ(plotter.zoning().ny, 2);
 }
 
-TEST_F(PlotterFixture, PictureColourFillsThePageOnceAPicture) {
-  plotter.hplset("PCOL", 1105);
-  plotter.hplzon(2, 1, 1, " ");
-  plotter.begin_plot();
-  plotter.begin_plot();
-  const auto fills = recording.all<higz::Polygon>();
-  ASSERT_EQ(fills.size(), 1u);
-  EXPECT_EQ(fills[0].style.colour, (higz::Colour{1, 1, 0}));
-  EXPECT_EQ(fills[0].points, (std::vector<Point>{{0, 0}, {18, 0}, {18, 24}, {0, 24}}));
+TEST_F(PlotterFixture, PictureColourFillsAndOutlinesThePageOnceAPicture) {
+  const higz::ColourTable t;
+  struct Case {
+    float pcol;
+    std::optional<higz::Colour> fill;
+    higz::Colour outline;
+  };
+  const Case cases[] = {
+      {1105, t[5], t[1]},          {1100, t[0], t[1]}, {1005, t[5], t[5]},
+      {0, std::nullopt, t[1]},     {4, std::nullopt, t[4]},
+  };
+  const std::vector<Point> page{{0, 0}, {18, 0}, {18, 24}, {0, 24}, {0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pcol);
+    plotter.hplset("PCOL", c.pcol);
+    plotter.hplzon(2, 1, 1, " ");
+    plotter.begin_plot();
+    plotter.begin_plot();
+    const auto fills = recording.all<higz::Polygon>();
+    ASSERT_EQ(fills.size(), c.fill ? 1u : 0u);
+    if (c.fill) {
+      EXPECT_EQ(fills[0].style.colour, *c.fill);
+      EXPECT_EQ(fills[0].points, std::vector<Point>(page.begin(), page.end() - 1));
+    }
+    const auto outlines = recording.all<higz::Polyline>();
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_EQ(outlines[0].points, page);
+    EXPECT_EQ(outlines[0].style, (higz::LineStyle{c.outline, higz::LineType::solid, 1}));
+  }
 }
 
 TEST_F(PlotterFixture, DateInTheNamedCorner) {

@@ -3,7 +3,6 @@
 // step outline from the baseline and back (filled as HCOL and HTYP say),
 // frame outline, axes and the histogram title under the frame.
 
-#include <iosfwd>
 #include <optional>
 #include <span>
 
@@ -13,18 +12,28 @@
 
 namespace hplot {
 
-// The vertical range of bin contents: linear from 0 (or min / HMAX when a
-// bin is negative) to max / HMAX; logarithmic from half the smallest
-// positive content to twice max (for the default HMAX). No range on a log
-// scale when no content is positive.
+// The bins of a 1-D histogram, without under- and overflow.
+std::span<const float> bin_contents(const hbook::Histogram& histogram);
+
+// The vertical window of the bin contents, from the smallest content cmin to
+// the largest cmax, all equal to c widened to c - 1 .. c + 1:
+//   linear       top cmax / HMAX (cmax * HMAX when not positive), bottom 0 when
+//                cmin is not negative, else cmin / HMAX;
+//   logarithmic  from half the smallest positive content (0.001 * cmax when all
+//                positive contents are equal) to 2 * cmax * 0.9 / HMAX.
+// No window on a log scale when no content is positive.
 std::optional<AxisRange> content_range(std::span<const float> bins, float hmax, bool log);
 
-// The step outline of the bins, from the baseline up and back down.
+// The step outline of the bins, from the baseline up and back down. The
+// baseline is 0, or the frame bottom when that lies above 0 or the scale is
+// logarithmic; baseline and bins are held inside the frame, and bins at or
+// below 0 on a log scale sit on its bottom.
 std::vector<higz::Point> bar_outline(std::span<const float> bins, const AxisRange& x,
                                      const AxisRange& y, const higz::Rect& frame);
 
+// The histogram in the window `y`: frame fill, bars, frame outline, axes, titles.
 void paint_histogram(const PaintContext& context, const hbook::Histogram& histogram,
-                     std::ostream& terminal);
+                     const AxisRange& y);
 
 // Titles under and beside the frame (histogram title, axis titles), in the
 // places HPLOT gives them; blank titles are left out.

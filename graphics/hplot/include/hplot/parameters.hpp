@@ -19,17 +19,15 @@ struct Parameters {
   float date = 2;                             // corner of the date, 1 to 4
   float hcol = 1, bcol = 1, pcol = 1;         // histogram, frame, picture colour
   float htyp = 0, btyp = 0, ptyp = 0;         // their fill styles
-  bool htyp_typed = false, btyp_typed = false, ptyp_typed = false;  // style set by name, not by a colour
   float ndvx = 10510, ndvy = 10510, ndvz = 10510;  // axis divisions
   float hmax = 0.9f;                          // top of a histogram, part of the frame
   float dmod = 1;                             // line type of the histogram
 };
 
 // Sets one parameter by its four-letter name (either case); 0 restores the
-// default. A colour rewrites the matching fill style (solid for a value above
-// 1000, hollow otherwise) unless that style was set by name: a hatch set once
-// stays in force until its own name sets it again. Returns false for a name
-// that is not known.
+// default. A colour always rewrites the matching fill style: solid for a value
+// above 1000, hollow otherwise, so a hatch must be set after its colour.
+// Returns false for a name that is not known.
 bool set_parameter(Parameters& parameters, std::string_view name, float value);
 
 }  // namespace hplot
