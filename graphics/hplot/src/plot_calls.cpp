@@ -24,7 +24,9 @@ void Plotter::hplot(int id, std::string_view /*option*/, std::string_view /*case
   const std::optional<AxisRange> y = content_range(bin_contents(*histogram), parameters_.hmax, options_.logy);
   if (!y) {
     error("HPLOT", "Log scale is requested but maximum is less or equal 0", id);
-    advance_zone();  // the zone counts as used, though nothing at all is drawn
+    // Nothing of the histogram is drawn, but its zone counts as used, and a
+    // page it begins gets its clear, background, outline and date like any other.
+    if (advance_zone()) start_picture();
     return;
   }
   paint_histogram(begin_plot(), *histogram, *y);

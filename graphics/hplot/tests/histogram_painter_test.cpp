@@ -234,7 +234,11 @@ TEST_F(OneZone, LogScaleWithoutPositiveContentDrawsNothingButUsesItsZone) {
   plotter.hplot(10, " ", " ", 0);
   EXPECT_EQ(terminal.str(),
             " ***** ERROR in HPLOT : Log scale is requested but maximum is less or equal 0 : ID=      10 \n");
-  EXPECT_TRUE(recording.primitives().empty());  // no clear, frame, axes or date
+  // The page it begins is started (clear, picture outline, date), no more.
+  EXPECT_EQ(recording.clears(), 1);
+  ASSERT_EQ(recording.all<higz::Polyline>().size(), 1u);
+  EXPECT_EQ(recording.all<higz::Polyline>().front().points.size(), 5u);
+  ASSERT_EQ(recording.all<higz::Text>().size(), 1u);
   EXPECT_EQ(plotter.zoning().current, 1);
   plotter.hplcom(1, 23, "zone 1");
   store.hdelet(10);
@@ -242,9 +246,9 @@ TEST_F(OneZone, LogScaleWithoutPositiveContentDrawsNothingButUsesItsZone) {
   plotter.hplot(10, " ", " ", 0);
   // The next plot takes the next zone, and nothing clears the text away.
   EXPECT_EQ(plotter.zoning().current, 2);
-  EXPECT_EQ(recording.clears(), 0);
-  EXPECT_EQ(recording.all<higz::Text>().front().text, "zone 1");
-  EXPECT_NEAR(recording.all<higz::Polyline>().front().points.front().x, 9.9, 1e-5);
+  EXPECT_EQ(recording.clears(), 1);
+  EXPECT_EQ(recording.all<higz::Text>()[1].text, "zone 1");
+  EXPECT_NEAR(recording.all<higz::Polyline>()[1].points.front().x, 9.9, 1e-5);
   workstations.igmeta(999, 0);
   const std::string postscript = metafile.str();
   EXPECT_NE(postscript.find("%%Page: 1"), std::string::npos);
