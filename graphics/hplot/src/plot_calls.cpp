@@ -5,7 +5,6 @@
 #include "fieldio/write.hpp"
 #include "hplot/histogram_painter.hpp"
 #include "hplot/plotter.hpp"
-#include "hplot/two_d_default.hpp"
 
 namespace hplot {
 
@@ -20,8 +19,7 @@ void Plotter::hplot(int id, std::string_view /*option*/, std::string_view /*case
   if (histogram->kind() == hbook::Kind::one_d) {
     paint_histogram(c, *histogram, terminal_);
   } else {
-    const std::string refused = paint_two_d_default(c, *histogram, dot_random_);
-    if (!refused.empty()) error("HPLOT", refused);
+    draw_scatter(c, *histogram, "HPLOT");
   }
 }
 

@@ -90,29 +90,25 @@ TEST(CellGrid, RangeRules) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const CellGridResult r = make_cell_grid(2, 2, 0, 1, 0, 1, c.contents, c.logz);
-    ASSERT_TRUE(r.grid);
-    EXPECT_FLOAT_EQ(r.grid->zlo, c.zlo);
-    EXPECT_FLOAT_EQ(r.grid->zhi, c.zhi);
-    for (float v : r.grid->z) {
-      EXPECT_GE(v, r.grid->zlo);
-      EXPECT_LE(v, r.grid->zhi);
+    ASSERT_EQ(r.error, CellGridError::none);
+    EXPECT_FLOAT_EQ(r.grid.zlo, c.zlo);
+    EXPECT_FLOAT_EQ(r.grid.zhi, c.zhi);
+    for (float v : r.grid.z) {
+      EXPECT_GE(v, r.grid.zlo);
+      EXPECT_LE(v, r.grid.zhi);
     }
   }
   struct Refusal {
     std::vector<float> contents;
     bool logz;
-    const char* error;
+    CellGridError error;
   };
   const float inf = std::numeric_limits<float>::infinity();
-  const Refusal refusals[] = {{{-1, 0}, true, "Negative logarithmic axis"},
-                              {{1, inf}, false, "Contents out of range"},
-                              {{1, std::nanf("")}, false, "Contents out of range"},
-                              {{-3e38f, 3e38f}, false, "Contents out of range"}};
-  for (const Refusal& r : refusals) {
-    const CellGridResult refused = make_cell_grid(2, 1, 0, 1, 0, 1, r.contents, r.logz);
-    EXPECT_FALSE(refused.grid);
-    EXPECT_EQ(refused.error, r.error);
-  }
+  const Refusal refusals[] = {{{-1, 0}, true, CellGridError::negative_log_axis},
+                              {{1, inf}, false, CellGridError::contents_out_of_range},
+                              {{1, std::nanf("")}, false, CellGridError::contents_out_of_range},
+                              {{-3e38f, 3e38f}, false, CellGridError::contents_out_of_range}};
+  for (const Refusal& r : refusals) EXPECT_EQ(make_cell_grid(2, 1, 0, 1, 0, 1, r.contents, r.logz).error, r.error);
 }
 
 double area(const std::vector<ValuedPoint>& poly) {
@@ -130,7 +126,7 @@ TEST(BandClip, BandsTileTheQuadAndFollowTheValue) {
   const std::vector<ValuedPoint> quad{{{0, 0}, 0}, {{1, 0}, 1}, {{1, 1}, 1}, {{0, 1}, 0}};
   double total = 0;
   std::vector<int> bands;
-  for_each_band_piece(quad, 0, 1, 4, [&](const std::vector<ValuedPoint>& piece, int band) {
+  for_each_band_piece(quad, ZBands(0, 1, 4), [&](const std::vector<ValuedPoint>& piece, int band) {
     total += area(piece);
     bands.push_back(band);
     EXPECT_NEAR(area(piece), 0.25, 1e-6);
@@ -161,7 +157,7 @@ TEST(ScatterDots, GeneratorAndCountsAreTheLibrarys) {
 }
 
 TEST(ScatterDots, DotsStayInTheirCellsAndRepeatAfterAReset) {
-  const CellGrid grid = *make_cell_grid(2, 1, 0, 2, 0, 1, {0, 5}, false).grid;
+  const CellGrid grid = make_cell_grid(2, 1, 0, 2, 0, 1, {0, 5}, false).grid;
   DotRandom random;
   const std::vector<Dot> first = scatter_dots(grid, random);
   ASSERT_EQ(first.size(), 5u);
