@@ -80,12 +80,18 @@ TEST(CellGrid, RangeRules) {
     std::vector<float> contents;
     bool logz;
     float zlo, zhi;
+    float first;  // the first cell on the drawing scale
   };
+  const float log2 = 0.30103f, eps = 0.030103f;
   const Case cases[] = {
-      {"plain", {-2, 0, 3, 8}, false, -2, 8},
-      {"flat", {5, 5, 5, 5}, false, 4.5f, 5.5f},
-      {"all zero", {0, 0, 0, 0}, false, -0.1f, 0.1f},
-      {"log floors the empty cells", {0, 1, 10, 100}, true, 0, 2},
+      {"plain", {-2, 0, 3, 8}, false, -2, 8, -2},
+      {"flat", {5, 5, 5, 5}, false, 4.5f, 5.5f, 5},
+      {"all zero", {0, 0, 0, 0}, false, -0.1f, 0.1f, 0},
+      {"all negative flat", {-3, -3, -3, -3}, false, -3.3f, -2.7f, -3},
+      {"flat 100", {100, 100, 100, 100}, false, 90, 110, 100},
+      {"log floors the empty cells", {0, 1, 10, 100}, true, 0, 2, 0},
+      {"log flat at 1", {1, 1, 1, 1}, true, -0.1f, 0.1f, 0},
+      {"log of equal positive cells floors the others", {0, 2, 2, -1}, true, log2 - eps, log2 + eps, log2 - eps},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,6 +99,7 @@ TEST(CellGrid, RangeRules) {
     ASSERT_EQ(r.error, CellGridError::none);
     EXPECT_FLOAT_EQ(r.grid.zlo, c.zlo);
     EXPECT_FLOAT_EQ(r.grid.zhi, c.zhi);
+    EXPECT_FLOAT_EQ(r.grid.z[0], c.first);
     for (float v : r.grid.z) {
       EXPECT_GE(v, r.grid.zlo);
       EXPECT_LE(v, r.grid.zhi);
