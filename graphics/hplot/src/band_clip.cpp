@@ -31,7 +31,8 @@ std::vector<ValuedPoint> keep_side(const std::vector<ValuedPoint>& in, float lev
 
 ZBands::ZBands(float zlo, float zhi, int n) {
   const float d = (zhi - zlo) / static_cast<float>(n);
-  for (int k = 1; k < n; ++k) levels_.push_back(static_cast<float>(static_cast<double>(zlo) + k * static_cast<double>(d)));
+  for (int k = 1; k < n; ++k)
+    levels_.push_back(static_cast<float>(static_cast<double>(zlo) + k * static_cast<double>(d)));
 }
 
 ZBands level_bands(const CellGrid& grid) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fieldio/float_math.hpp"
+#include "hplot/shading.hpp"
 
 namespace hplot {
 namespace {
@@ -63,9 +64,8 @@ CellGridResult make_cell_grid(int nx, int ny, float xlo, float xhi, float ylo, f
 
 CellGridResult cell_grid_of(const hbook::Histogram& histogram, bool logz) {
   const hbook::Axis& x = histogram.x();
-  const bool one_d = histogram.kind() == hbook::Kind::one_d;
   std::vector<float> cells;
-  if (one_d) {
+  if (histogram.kind() == hbook::Kind::one_d) {
     for (int i = 1; i <= x.bins; ++i) cells.push_back(histogram.content(i));
     return make_cell_grid(x.bins, 1, x.low, x.high, 0, 1, cells, logz);
   }
@@ -77,7 +77,7 @@ CellGridResult cell_grid_of(const hbook::Histogram& histogram, bool logz) {
 }
 
 int colour_table_band(float v, float zlo, float zhi) {
-  constexpr int kBands = 8;
+  constexpr int kBands = static_cast<int>(kColourTableBands.size());
   const double position = kBands * (static_cast<double>(v) - zlo) / (static_cast<double>(zhi) - zlo);
   return static_cast<int>(std::clamp(position, 0.0, kBands - 1.0));
 }

@@ -36,9 +36,8 @@ std::vector<Dot> scatter_dots(const CellGrid& grid, DotRandom& random) {
       const int n = scatter_dot_count(grid.at(i, j), grid.zlo, grid.zhi);
       for (int k = 0; k < n; ++k) {
         const float r1 = random.next();
-        const float dot_x = r1 * dx + x;
         const float r2 = random.next();
-        dots.push_back({dot_x, r2 * dy + y});
+        dots.push_back({r1 * dx + x, r2 * dy + y});
       }
     }
   }

@@ -185,6 +185,13 @@ TEST_F(DegenerateFixture, LogScaleWithoutPositiveCell) {
     EXPECT_EQ(fills_in(5), flat ? 1 : 0);
     EXPECT_EQ(fills().size(), flat ? 1u : 0u);
     EXPECT_EQ(lines_in(1) > 0, flat);
+    if (flat) continue;
+    // Axis titles then go where a flat plot of the zone has them.
+    plotter.hplax("x axis", " ");
+    const auto texts = recording.all<higz::Text>();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].anchor.x, plotter.last_frame()->x1);
+    EXPECT_LT(texts[0].anchor.y, plotter.last_frame()->y0);
   }
 }
 

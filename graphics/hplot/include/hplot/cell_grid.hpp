@@ -2,7 +2,6 @@
 // The cells of a 2-D histogram as the 2-D painters see them: contents on the
 // drawing scale (log10 for a logarithmic z) and the z range they span.
 
-#include <string>
 #include <vector>
 
 #include "hbook/histogram.hpp"
