@@ -25,9 +25,9 @@ float angle_parameter(int npar, std::span<const float> par, std::size_t k) {
 
 }  // namespace
 
-const hbook::Histogram* Plotter::table_histogram(std::string_view routine, int id) {
+const hbook::Histogram* Plotter::table_histogram(int id) {
   const hbook::Histogram* histogram = store_.find(id);
-  if (!histogram) error(routine, "Unknown histogram : ID=" + fieldio::integer(id, 8));
+  if (!histogram) error("HPLTAB", "Unknown histogram : ID=" + fieldio::integer(id, 8));
   return histogram;
 }
 
@@ -60,7 +60,7 @@ void Plotter::draw_scatter(const PaintContext& c, const hbook::Histogram& histog
 }
 
 void Plotter::hplcon(int id, int nlevel, int iflag) {
-  const hbook::Histogram* histogram = table_histogram("HPLCON", id);
+  const hbook::Histogram* histogram = table_histogram(id);
   if (!histogram) return;
   const PaintContext c = begin_plot();
   const CellGridResult cells = cell_grid_of(*histogram, options_.logz);
@@ -74,7 +74,7 @@ void Plotter::hplcon(int id, int nlevel, int iflag) {
 }
 
 void Plotter::hpltab(int id, int npar, std::span<const float> par, std::string_view option) {
-  const hbook::Histogram* histogram = table_histogram("HPLTAB", id);
+  const hbook::Histogram* histogram = table_histogram(id);
   if (!histogram) return;
   const TablePicture picture = table_picture(option);
   const PaintContext c = begin_plot();

@@ -149,7 +149,7 @@ TEST_F(Plot2dFixture, ErrorsAreReportedAndNothingIsDrawn) {
     bool takes_a_zone;
   };
   const Case cases[] = {
-      {"unknown", [&] { plotter.hplcon(9, 10, 0); }, " ***** ERROR in HPLCON : Unknown histogram : ID=       9\n", false},
+      {"unknown", [&] { plotter.hplcon(9, 10, 0); }, " ***** ERROR in HPLTAB : Unknown histogram : ID=       9\n", false},
       {"infinite contents",
        [&] {
          store.hbook2(7, " ", 2, 0, 2, 1, 0, 1, 0);

@@ -73,7 +73,8 @@ class Plotter {
   void start_picture();
   void error(std::string_view routine, std::string_view text);
   PaintContext context();
-  const hbook::Histogram* table_histogram(std::string_view routine, int id);
+  // Histogram `id` for hpltab and hplcon, which both report an unknown one as HPLTAB.
+  const hbook::Histogram* table_histogram(int id);
   // Messages of the drawing of cells: " ***** ERROR in IGTABL : <text> ".
   void drawing_error(std::string_view text);
   // Reports why the cells cannot be drawn, if they cannot; a flat picture
