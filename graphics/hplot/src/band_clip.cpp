@@ -1,5 +1,9 @@
 #include "hplot/band_clip.hpp"
 
+#include <algorithm>
+
+#include "hplot/shading.hpp"
+
 namespace hplot {
 namespace {
 
@@ -24,6 +28,20 @@ std::vector<ValuedPoint> keep_side(const std::vector<ValuedPoint>& in, float lev
 }
 
 }  // namespace
+
+ZBands::ZBands(float zlo, float zhi, int n) {
+  const float d = (zhi - zlo) / static_cast<float>(n);
+  for (int k = 1; k < n; ++k)
+    levels_.push_back(static_cast<float>(static_cast<double>(zlo) + k * static_cast<double>(d)));
+}
+
+ZBands level_bands(const CellGrid& grid) {
+  return {grid.zlo, grid.zhi, static_cast<int>(kLevelColours.size())};
+}
+
+int ZBands::of(float v) const {
+  return static_cast<int>(std::upper_bound(levels_.begin(), levels_.end(), v) - levels_.begin());
+}
 
 std::vector<ValuedPoint> clip_to_band(const std::vector<ValuedPoint>& polygon, float lo, float hi) {
   return keep_side(keep_side(polygon, lo, 1.0f), hi, -1.0f);

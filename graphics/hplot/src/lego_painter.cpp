@@ -56,7 +56,7 @@ void paint_lego_faces(const PaintContext& context, const View3d& view, const Cel
   const higz::Colour base = shading_base(context);
   const higz::Colour shades[] = {lego_shade(base, LegoFace::x_side), lego_shade(base, LegoFace::y_side),
                                  lego_shade(base, LegoFace::top)};
-  const int bands = static_cast<int>(kLevelColours.size());
+  const ZBands bands = level_bands(grid);
   std::vector<ValuedPoint> polygon;
   std::vector<PagePoint> points;
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
@@ -66,7 +66,7 @@ void paint_lego_faces(const PaintContext& context, const View3d& view, const Cel
     }
     polygon.clear();
     for (int k = 0; k < 4; ++k) polygon.push_back({it->corners[k], it->face.corners[k].z});
-    for_each_band_piece(polygon, grid.zlo, grid.zhi, bands, [&](const std::vector<ValuedPoint>& piece, int band) {
+    for_each_band_piece(polygon, bands, [&](const std::vector<ValuedPoint>& piece, int band) {
       points.clear();
       for (const ValuedPoint& p : piece) points.push_back(p.at);
       context.device.polygon(points, {context.colours[kLevelColours[band]], higz::Interior::solid, 0});

@@ -38,8 +38,7 @@ higz::LineType contour_line_type(int group) {
 void paint_colour_table(const PaintContext& context, const CellGrid& grid) {
   fill_frame(context);
   const FrameTransform to_page = transform_of(context, grid);
-  const int bands = static_cast<int>(kColourTableBands.size());
-  auto band = [&](int i, int j) { return band_of(grid.at(i, j), grid.zlo, grid.zhi, bands); };
+  auto band = [&](int i, int j) { return colour_table_band(grid.at(i, j), grid.zlo, grid.zhi); };
   // Rows bottom up, runs left to right; each run reaches one cell into the
   // next run and one row up, which are painted later: shared edges then
   // never let the frame colour shine through.
@@ -72,15 +71,18 @@ void paint_contours(const PaintContext& context, const CellGrid& grid, int level
   finish_frame(context, grid);
 }
 
-void paint_scatter(const PaintContext& context, const CellGrid& grid, DotRandom& random, bool with_dots) {
+void paint_scatter(const PaintContext& context, const CellGrid& grid, DotRandom& random) {
   fill_frame(context);
-  if (with_dots) {
-    const FrameTransform to_page = transform_of(context, grid);
-    std::vector<higz::Point> points;
-    for (const Dot& d : scatter_dots(grid, random)) points.push_back(to_page(d.x, d.y));
-    const higz::MarkerStyle style{context.colours[colour_index(context.parameters.hcol)], 1, 0.28};
-    if (!points.empty()) context.device.markers(points, style);
-  }
+  const FrameTransform to_page = transform_of(context, grid);
+  std::vector<higz::Point> points;
+  for (const Dot& d : scatter_dots(grid, random)) points.push_back(to_page(d.x, d.y));
+  const higz::MarkerStyle style{context.colours[colour_index(context.parameters.hcol)], 1, 0.28};
+  if (!points.empty()) context.device.markers(points, style);
+  finish_frame(context, grid);
+}
+
+void paint_empty_frame(const PaintContext& context, const CellGrid& grid) {
+  fill_frame(context);
   finish_frame(context, grid);
 }
 

@@ -4,7 +4,6 @@
 
 #include "hplot/histogram_painter.hpp"
 #include "hplot/plotter.hpp"
-#include "hplot/two_d_default.hpp"
 
 namespace hplot {
 
@@ -16,9 +15,7 @@ void Plotter::hplot(int id, std::string_view /*option*/, std::string_view /*case
     return;
   }
   if (histogram->kind() == hbook::Kind::two_d) {
-    const PaintContext c = begin_plot();
-    const std::string refused = paint_two_d_default(c, *histogram, dot_random_);
-    if (!refused.empty()) error("HPLOT", refused);
+    draw_scatter(begin_plot(), *histogram, "HPLOT");
     return;
   }
   const std::optional<AxisRange> y = content_range(bin_contents(*histogram), parameters_.hmax, options_.logy);

@@ -1,7 +1,5 @@
 #include "hplot/scatter_dots.hpp"
 
-#include <cmath>
-
 #include "fieldio/float_math.hpp"
 
 namespace hplot {
@@ -13,26 +11,33 @@ float DotRandom::next() {
   return static_cast<float>(high) / 16777216.0f;  // 2^24
 }
 
-int scatter_dot_count(float c, float zlo, float zhi) {
-  const float above = c - zlo;
+int scatter_dot_count(float w, float zlo, float zhi) {
+  const float above = w - zlo;
   if (above <= 0.0f) return 0;
   // One dot per count for small counts; a range of 50 or more (which a
   // negative lowest cell can give below a maximum under 50) is scaled too.
-  if (zhi >= 50.0f || zhi < 1.0f || zhi - zlo >= 50.0f) return fmath::to_int(std::floor(above * 49.0f / (zhi - zlo))) + 1;
-  return fmath::to_int(std::floor(above));
+  const float range = zhi - zlo;
+  if (zhi >= 50.0f || zhi < 1.0f || range >= 50.0f) {
+    const float per_unit = 49.0f / range;
+    return fmath::to_int(above * per_unit) + 1;
+  }
+  return fmath::to_int(above);
 }
 
 std::vector<Dot> scatter_dots(const CellGrid& grid, DotRandom& random) {
   std::vector<Dot> dots;
   const float dx = (grid.xhi - grid.xlo) / static_cast<float>(grid.nx);
   const float dy = (grid.yhi - grid.ylo) / static_cast<float>(grid.ny);
-  for (int j = 0; j < grid.ny; ++j) {
-    for (int i = 0; i < grid.nx; ++i) {
+  // Cell origins step on by one cell width at a time, a running sum.
+  float y = grid.ylo;
+  for (int j = 0; j < grid.ny; ++j, y = y + dy) {
+    float x = grid.xlo;
+    for (int i = 0; i < grid.nx; ++i, x = x + dx) {
       const int n = scatter_dot_count(grid.at(i, j), grid.zlo, grid.zhi);
       for (int k = 0; k < n; ++k) {
         const float r1 = random.next();
         const float r2 = random.next();
-        dots.push_back({grid.x_edge(i) + r1 * dx, grid.y_edge(j) + r2 * dy});
+        dots.push_back({r1 * dx + x, r2 * dy + y});
       }
     }
   }

@@ -24,27 +24,25 @@ std::array<Point3, 4> quad(const CellGrid& grid, int a, int b, bool on_top = fal
 }
 
 // Fills the quad in the band colours of `values` (one per corner).
-void fill_in_bands(const PaintContext& context, const View3d& view, const CellGrid& grid,
+void fill_in_bands(const PaintContext& context, const View3d& view, const ZBands& bands,
                    const std::array<Point3, 4>& corners, const std::array<float, 4>& values) {
   std::vector<ValuedPoint> polygon;
   for (int k = 0; k < 4; ++k) polygon.push_back({view.at(corners[k]), values[k]});
   std::vector<PagePoint> points;
-  for_each_band_piece(polygon, grid.zlo, grid.zhi, static_cast<int>(kLevelColours.size()),
-                      [&](const std::vector<ValuedPoint>& piece, int band) {
-                        points.clear();
-                        for (const ValuedPoint& p : piece) points.push_back(p.at);
-                        context.device.polygon(points, {context.colours[kLevelColours[band]],
-                                                        higz::Interior::solid, 0});
-                      });
+  for_each_band_piece(polygon, bands, [&](const std::vector<ValuedPoint>& piece, int band) {
+    points.clear();
+    for (const ValuedPoint& p : piece) points.push_back(p.at);
+    context.device.polygon(points, {context.colours[kLevelColours[band]], higz::Interior::solid, 0});
+  });
 }
 
 std::array<float, 4> heights(const std::array<Point3, 4>& q) { return {q[0].z, q[1].z, q[2].z, q[3].z}; }
 
 // The band all four corners lie in, or -1.
-int single_band(const CellGrid& grid, const std::array<Point3, 4>& q, int bands) {
-  const int band = band_of(q[0].z, grid.zlo, grid.zhi, bands);
+int single_band(const ZBands& bands, const std::array<Point3, 4>& q) {
+  const int band = bands.of(q[0].z);
   for (const Point3& p : q)
-    if (band_of(p.z, grid.zlo, grid.zhi, bands) != band) return -1;
+    if (bands.of(p.z) != band) return -1;
   return band;
 }
 
@@ -88,23 +86,23 @@ void paint_surface_bands(const PaintContext& context, const View3d& view, const 
   // Back to front. Neighbouring quads of a row that lie in one band and turn
   // the same way on the page are filled as one strip, which covers exactly
   // what they cover.
-  const int bands = static_cast<int>(kLevelColours.size());
+  const ZBands bands = level_bands(grid);
   const int step = view.near_xlo() ? -1 : 1;  // along a row, back to front
   std::vector<PagePoint> strip;
   for (std::size_t k = shown.size(); k > 0;) {
     const int a = shown[k - 1][0], b = shown[k - 1][1];
     const std::array<Point3, 4> q = quad(grid, a, b);
-    const int band = single_band(grid, q, bands);
+    const int band = single_band(bands, q);
     const int turn = turning(view, q);
     --k;
     if (band < 0 || turn == 0) {
-      fill_in_bands(context, view, grid, q, heights(q));
+      fill_in_bands(context, view, bands, q, heights(q));
       continue;
     }
     int last = a;
     while (k > 0 && shown[k - 1][1] == b && shown[k - 1][0] == last + step) {
       const std::array<Point3, 4> next = quad(grid, last + step, b);
-      if (single_band(grid, next, bands) != band || turning(view, next) != turn) break;
+      if (single_band(bands, next) != band || turning(view, next) != turn) break;
       last += step;
       --k;
     }
@@ -120,18 +118,12 @@ void paint_surface_bands(const PaintContext& context, const View3d& view, const 
 void paint_top_plane_contour(const PaintContext& context, const View3d& view, const CellGrid& grid) {
   // The plane is flat: neighbouring quads of a row that lie in one band are
   // filled as one.
-  const int bands = static_cast<int>(kLevelColours.size());
-  auto single_band = [&](int a, int b) {
-    const std::array<float, 4> z = heights(quad(grid, a, b));
-    const int band = band_of(z[0], grid.zlo, grid.zhi, bands);
-    for (float v : z)
-      if (band_of(v, grid.zlo, grid.zhi, bands) != band) return -1;
-    return band;
-  };
-  for_each_row_run(quads_x(grid), quads_y(grid), single_band,
+  const ZBands bands = level_bands(grid);
+  auto band_of_quad = [&](int a, int b) { return single_band(bands, quad(grid, a, b)); };
+  for_each_row_run(quads_x(grid), quads_y(grid), band_of_quad,
                                  [&](int a_first, int a_last, int b, int band) {
     if (band < 0) {
-      fill_in_bands(context, view, grid, quad(grid, a_first, b, true), heights(quad(grid, a_first, b)));
+      fill_in_bands(context, view, bands, quad(grid, a_first, b, true), heights(quad(grid, a_first, b)));
       return;
     }
     const std::array<Point3, 4> first = quad(grid, a_first, b, true), last = quad(grid, a_last, b, true);

@@ -12,7 +12,7 @@ namespace hplot {
 namespace {
 
 CellGrid grid_of(int nx, int ny, std::vector<float> z) {
-  return *make_cell_grid(nx, ny, 0, static_cast<float>(nx), 0, static_cast<float>(ny), z, false).grid;
+  return make_cell_grid(nx, ny, 0, static_cast<float>(nx), 0, static_cast<float>(ny), z, false).grid;
 }
 
 TEST(ContourTrace, LevelCountAndGroups) {

@@ -80,39 +80,42 @@ TEST(CellGrid, RangeRules) {
     std::vector<float> contents;
     bool logz;
     float zlo, zhi;
+    float first;  // the first cell on the drawing scale
   };
+  const float log2 = 0.30103f, eps = 0.030103f;
   const Case cases[] = {
-      {"plain", {-2, 0, 3, 8}, false, -2, 8},
-      {"flat", {5, 5, 5, 5}, false, 4.5f, 5.5f},
-      {"all zero", {0, 0, 0, 0}, false, -0.1f, 0.1f},
-      {"log floors the empty cells", {0, 1, 10, 100}, true, 0, 2},
+      {"plain", {-2, 0, 3, 8}, false, -2, 8, -2},
+      {"flat", {5, 5, 5, 5}, false, 4.5f, 5.5f, 5},
+      {"all zero", {0, 0, 0, 0}, false, -0.1f, 0.1f, 0},
+      {"all negative flat", {-3, -3, -3, -3}, false, -3.3f, -2.7f, -3},
+      {"flat 100", {100, 100, 100, 100}, false, 90, 110, 100},
+      {"log floors the empty cells", {0, 1, 10, 100}, true, 0, 2, 0},
+      {"log flat at 1", {1, 1, 1, 1}, true, -0.1f, 0.1f, 0},
+      {"log of equal positive cells floors the others", {0, 2, 2, -1}, true, log2 - eps, log2 + eps, log2 - eps},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const CellGridResult r = make_cell_grid(2, 2, 0, 1, 0, 1, c.contents, c.logz);
-    ASSERT_TRUE(r.grid);
-    EXPECT_FLOAT_EQ(r.grid->zlo, c.zlo);
-    EXPECT_FLOAT_EQ(r.grid->zhi, c.zhi);
-    for (float v : r.grid->z) {
-      EXPECT_GE(v, r.grid->zlo);
-      EXPECT_LE(v, r.grid->zhi);
+    ASSERT_EQ(r.error, CellGridError::none);
+    EXPECT_FLOAT_EQ(r.grid.zlo, c.zlo);
+    EXPECT_FLOAT_EQ(r.grid.zhi, c.zhi);
+    EXPECT_FLOAT_EQ(r.grid.z[0], c.first);
+    for (float v : r.grid.z) {
+      EXPECT_GE(v, r.grid.zlo);
+      EXPECT_LE(v, r.grid.zhi);
     }
   }
   struct Refusal {
     std::vector<float> contents;
     bool logz;
-    const char* error;
+    CellGridError error;
   };
   const float inf = std::numeric_limits<float>::infinity();
-  const Refusal refusals[] = {{{-1, 0}, true, "Negative logarithmic axis"},
-                              {{1, inf}, false, "Contents out of range"},
-                              {{1, std::nanf("")}, false, "Contents out of range"},
-                              {{-3e38f, 3e38f}, false, "Contents out of range"}};
-  for (const Refusal& r : refusals) {
-    const CellGridResult refused = make_cell_grid(2, 1, 0, 1, 0, 1, r.contents, r.logz);
-    EXPECT_FALSE(refused.grid);
-    EXPECT_EQ(refused.error, r.error);
-  }
+  const Refusal refusals[] = {{{-1, 0}, true, CellGridError::negative_log_axis},
+                              {{1, inf}, false, CellGridError::contents_out_of_range},
+                              {{1, std::nanf("")}, false, CellGridError::contents_out_of_range},
+                              {{-3e38f, 3e38f}, false, CellGridError::contents_out_of_range}};
+  for (const Refusal& r : refusals) EXPECT_EQ(make_cell_grid(2, 1, 0, 1, 0, 1, r.contents, r.logz).error, r.error);
 }
 
 double area(const std::vector<ValuedPoint>& poly) {
@@ -130,7 +133,7 @@ TEST(BandClip, BandsTileTheQuadAndFollowTheValue) {
   const std::vector<ValuedPoint> quad{{{0, 0}, 0}, {{1, 0}, 1}, {{1, 1}, 1}, {{0, 1}, 0}};
   double total = 0;
   std::vector<int> bands;
-  for_each_band_piece(quad, 0, 1, 4, [&](const std::vector<ValuedPoint>& piece, int band) {
+  for_each_band_piece(quad, ZBands(0, 1, 4), [&](const std::vector<ValuedPoint>& piece, int band) {
     total += area(piece);
     bands.push_back(band);
     EXPECT_NEAR(area(piece), 0.25, 1e-6);
@@ -161,7 +164,7 @@ TEST(ScatterDots, GeneratorAndCountsAreTheLibrarys) {
 }
 
 TEST(ScatterDots, DotsStayInTheirCellsAndRepeatAfterAReset) {
-  const CellGrid grid = *make_cell_grid(2, 1, 0, 2, 0, 1, {0, 5}, false).grid;
+  const CellGrid grid = make_cell_grid(2, 1, 0, 2, 0, 1, {0, 5}, false).grid;
   DotRandom random;
   const std::vector<Dot> first = scatter_dots(grid, random);
   ASSERT_EQ(first.size(), 5u);

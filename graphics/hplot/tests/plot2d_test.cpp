@@ -142,8 +142,6 @@ TEST_F(Plot2dFixture, ScatterDotsFollowTheContentsAndRepeatFromRunToRun) {
 }
 
 TEST_F(Plot2dFixture, ErrorsAreReportedAndNothingIsDrawn) {
-  store.hbook1(5, " ", 10, 0, 1, 0);
-  book(6, 2, 2, {-1, -2, 0, -3});
   struct Case {
     const char* what;
     std::function<void()> call;
@@ -152,8 +150,6 @@ TEST_F(Plot2dFixture, ErrorsAreReportedAndNothingIsDrawn) {
   };
   const Case cases[] = {
       {"unknown", [&] { plotter.hplcon(9, 10, 0); }, " ***** ERROR in HPLTAB : Unknown histogram : ID=       9 \n", false},
-      {"1-D", [&] { plotter.hpltab(5, 0, {}, "LEGO"); }, " ***** ERROR in HPLTAB : Not a 2-D histogram : ID=       5 \n", false},
-      {"option", [&] { plotter.hpltab(6, 0, {}, "BARS"); }, " ***** ERROR in HPLTAB : Unknown option : BARS :  \n", false},
       {"infinite contents",
        [&] {
          store.hbook2(7, " ", 2, 0, 2, 1, 0, 1, 0);
@@ -162,13 +158,6 @@ TEST_F(Plot2dFixture, ErrorsAreReportedAndNothingIsDrawn) {
          plotter.hplot(7, " ", " ", 0);
        },
        " ***** ERROR in HPLOT : Contents out of range :  \n", true},
-      {"log of negatives",
-       [&] {
-         plotter.hplopt("LOGZ", 1);
-         plotter.hpltab(6, 0, {}, "SURF");
-         plotter.hplopt("LINZ", 1);
-       },
-       " ***** ERROR in HPLTAB : Negative logarithmic axis :  \n", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

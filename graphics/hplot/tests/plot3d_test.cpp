@@ -222,11 +222,15 @@ TEST_F(Plot3dFixture, EveryStyleDrawsOddHistogramsInsideItsZone) {
         if (kind < 9) plotter.hpltab(1, 2, par, options[kind]);
         if (kind == 9) plotter.hplcon(1, 500, 1);
         if (kind == 10) plotter.hplot(1, " ", " ", 0);
-        if (logz && shape.name == std::string("all zero") && kind < 10) {
+        if (logz && shape.name == std::string("all zero")) {
           EXPECT_EQ(terminal.str().find("Negative logarithmic axis") != std::string::npos, true);
           continue;
         }
-        EXPECT_EQ(terminal.str(), "");
+        if (kind == 9 && (shape.nx < 2 || shape.ny < 2)) {
+          EXPECT_EQ(terminal.str(), " ***** ERROR in IGTABL : At least 2 channels are needed in contour \n");
+        } else {
+          EXPECT_EQ(terminal.str(), "");
+        }
         const higz::Rect f = *plotter.last_frame();
         int points = 0;
         auto check = [&](const higz::Point& p) {

@@ -1,7 +1,7 @@
 #pragma once
-// Cutting a convex polygon whose vertices carry a value (z, or a light
-// level) into the pieces where that value lies inside a band, the value
-// varying linearly along the edges.
+// The z bands of LEGO2 and SURF1..3, and the cutting of a convex polygon
+// whose vertices carry a value (z, or a light level) into the pieces where
+// that value lies inside a band, the value varying linearly along the edges.
 
 #include <algorithm>
 #include <limits>
@@ -12,6 +12,26 @@
 
 namespace hplot {
 
+// [zlo, zhi] cut into n bands at the levels zlo + k d, k = 1..n-1, with
+// d = (zhi - zlo) / n; each level is rounded to float once.
+class ZBands {
+ public:
+  ZBands(float zlo, float zhi, int n);
+  int count() const { return static_cast<int>(levels_.size()) + 1; }
+  // The lower edge of band b (1..n-1).
+  float level(int b) const { return levels_[static_cast<std::size_t>(b - 1)]; }
+  // The band that shows on a face of value v: each band whose closed
+  // interval holds v is painted, the highest last, so this is the number
+  // of levels at or below v.
+  int of(float v) const;
+
+ private:
+  std::vector<float> levels_;
+};
+
+// The bands of the grid's z range, one per level colour.
+ZBands level_bands(const CellGrid& grid);
+
 struct ValuedPoint {
   PagePoint at;
   float value;
@@ -20,11 +40,10 @@ struct ValuedPoint {
 // The part of polygon where lo <= value <= hi (empty when none).
 std::vector<ValuedPoint> clip_to_band(const std::vector<ValuedPoint>& polygon, float lo, float hi);
 
-// Calls fill(piece, band) for every band 0..n-1 of [zlo, zhi] that the polygon
-// reaches; the lowest and highest bands reach down and up without end.
+// Calls fill(piece, band) for every band that the polygon reaches, low to
+// high; the lowest and highest bands reach down and up without end.
 template <class Fill>
-void for_each_band_piece(const std::vector<ValuedPoint>& polygon, float zlo, float zhi, int n,
-                         Fill&& fill) {
+void for_each_band_piece(const std::vector<ValuedPoint>& polygon, const ZBands& bands, Fill&& fill) {
   if (polygon.empty()) return;
   float vmin = polygon.front().value;
   float vmax = vmin;
@@ -32,17 +51,16 @@ void for_each_band_piece(const std::vector<ValuedPoint>& polygon, float zlo, flo
     vmin = std::min(vmin, p.value);
     vmax = std::max(vmax, p.value);
   }
-  const int first = band_of(vmin, zlo, zhi, n);
-  const int last = band_of(vmax, zlo, zhi, n);
+  const int first = bands.of(vmin);
+  const int last = bands.of(vmax);
   if (first == last) {
     fill(polygon, first);
     return;
   }
-  const float step = (zhi - zlo) / static_cast<float>(n);
   constexpr float kEndless = std::numeric_limits<float>::max();
   for (int band = first; band <= last; ++band) {
-    const float lo = band == 0 ? -kEndless : zlo + static_cast<float>(band) * step;
-    const float hi = band == n - 1 ? kEndless : zlo + static_cast<float>(band + 1) * step;
+    const float lo = band == 0 ? -kEndless : bands.level(band);
+    const float hi = band == bands.count() - 1 ? kEndless : bands.level(band + 1);
     const std::vector<ValuedPoint> piece = clip_to_band(polygon, lo, hi);
     if (piece.size() >= 3) fill(piece, band);
   }

@@ -2,8 +2,6 @@
 // The cells of a 2-D histogram as the 2-D painters see them: contents on the
 // drawing scale (log10 for a logarithmic z) and the z range they span.
 
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "hbook/histogram.hpp"
@@ -34,22 +32,30 @@ struct CellGrid {
   float node_z(int a, int b) const { return at(nx >= 2 ? a : 0, ny >= 2 ? b : 0); }
 };
 
-struct CellGridResult {
-  std::optional<CellGrid> grid;
-  std::string error;  // why there is no grid
+enum class CellGridError {
+  none,
+  contents_out_of_range,  // contents not finite, or a range past the float range
+  negative_log_axis,      // a logarithmic z without a positive cell
 };
 
-// contents: nx * ny cell contents, x index first. With logz the cells are
-// taken as log10; cells at or below zero sit on the floor. A flat histogram
-// gets a range of +-10 % around its value (+-0.1 around 0). Contents that are
-// not finite, or a range beyond the float range, are refused.
+struct CellGridResult {
+  CellGrid grid;  // cells and z range only without error; the x and y limits always
+  CellGridError error = CellGridError::none;
+};
+
+// contents: nx * ny cell contents, x index first. The z range runs from the
+// lowest to the highest cell; with logz from the smallest positive cell to
+// the highest in log10, the cells at or below zero then lying on the floor.
+// A flat range is widened by 10 % of its value (0.1 around 0) both ways.
 CellGridResult make_cell_grid(int nx, int ny, float xlo, float xhi, float ylo, float yhi,
                               const std::vector<float>& contents, bool logz);
 
-// The cells of a 2-D histogram (under- and overflows left out).
+// The cells of a histogram (under- and overflows left out); a 1-D one is a
+// single row over y 0..1.
 CellGridResult cell_grid_of(const hbook::Histogram& histogram, bool logz);
 
-// The band of value v when [zlo, zhi] is cut into n equal bands (0..n-1).
-int band_of(float v, float zlo, float zhi, int n);
+// The band of a colour table, 0..7: the eighth of [zlo, zhi] that v lies in,
+// the highest cell counting to the top eighth.
+int colour_table_band(float v, float zlo, float zhi);
 
 }  // namespace hplot

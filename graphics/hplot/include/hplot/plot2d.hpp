@@ -12,7 +12,8 @@ namespace hplot {
 void paint_colour_table(const PaintContext& context, const CellGrid& grid);
 // option 0: levels told apart by colour, 1: by line type, else all alike.
 void paint_contours(const PaintContext& context, const CellGrid& grid, int levels, int option);
-// with_dots false: frame and axes only (a histogram without entries).
-void paint_scatter(const PaintContext& context, const CellGrid& grid, DotRandom& random, bool with_dots);
+void paint_scatter(const PaintContext& context, const CellGrid& grid, DotRandom& random);
+// The filled frame and the X and Y axes of the grid's limits, no contents.
+void paint_empty_frame(const PaintContext& context, const CellGrid& grid);
 
 }  // namespace hplot

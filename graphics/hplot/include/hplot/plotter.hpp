@@ -11,6 +11,7 @@
 #include "higz/colours.hpp"
 #include "higz/workstations.hpp"
 #include "hplot/box3d.hpp"
+#include "hplot/cell_grid.hpp"
 #include "hplot/options.hpp"
 #include "hplot/paint_context.hpp"
 #include "hplot/parameters.hpp"
@@ -40,9 +41,10 @@ class Plotter {
   // Contour plot of 2-D histogram `id` at `nlevel` levels (2 to 50, else
   // 20); iflag 0 tells the levels apart by colour, 1 by line type.
   void hplcon(int id, int nlevel, int iflag);
-  // 2-D histogram `id` as "COL" (colour table), "LEGO", "LEGO1", "LEGO2",
-  // "SURF", "SURF1" .. "SURF4"; par[0], par[1]: theta and phi of the view
-  // (0 or missing: 30).
+  // Histogram `id` (a 1-D one as a single row) as "COL" (colour table),
+  // "LEGO", "LEGO1", "LEGO2", "SURF", "SURF1" .. "SURF4" (table_option.hpp
+  // tells how other options read); par[0], par[1]: theta and phi of the
+  // view (0 or missing: 30).
   void hpltab(int id, int npar, std::span<const float> par, std::string_view option);
   // Axis titles of the last plot (along the X and Y axes of a 3-D box): X right-justified under the X axis, Y
   // rotated, right-justified at the top of the Y axis.
@@ -77,7 +79,14 @@ class Plotter {
   void start_picture();
   void error(std::string_view routine, std::string_view text, std::optional<int> id = std::nullopt);
   PaintContext context();
-  const hbook::Histogram* two_d_histogram(std::string_view routine, int id);
+  // Histogram `id` for hpltab and hplcon, which both report an unknown one as HPLTAB.
+  const hbook::Histogram* table_histogram(int id);
+  // Messages of the drawing of cells: " ***** ERROR in IGTABL : <text> ".
+  void drawing_error(std::string_view text);
+  // Reports why the cells cannot be drawn, if they cannot; a flat picture
+  // on a log scale without a positive cell still shows its frame and axes.
+  bool cells_refused(const PaintContext& c, const CellGridResult& cells, std::string_view routine, bool flat);
+  void draw_scatter(const PaintContext& c, const hbook::Histogram& histogram, std::string_view routine);
 
   const hbook::Store& store_;
   higz::Workstations& workstations_;

@@ -22,11 +22,11 @@ class DotRandom {
   std::uint32_t state_ = kSeed;
 };
 
-// Dots in cell content c, with the plot's lowest and highest cell zlo, zhi:
-// one per count above the lowest cell while the highest is at least 1 and
-// below 50 and so is the range; otherwise the fullest cell gets 50 and every
-// cell above the lowest at least 1.
-int scatter_dot_count(float c, float zlo, float zhi);
+// Dots in a cell of value w on the drawing scale, with the plot's z range
+// zlo, zhi: one per whole unit above the floor while the top is at least 1
+// and below 50 and so is the range; otherwise the fullest cell gets 50 and
+// every cell above the floor at least 1.
+int scatter_dot_count(float w, float zlo, float zhi);
 
 struct Dot {
   float x, y;  // histogram coordinates
