@@ -66,7 +66,7 @@ class CallLog : public Graphics {
   }
   void ixclrwi() override { add("ixclrwi"); }
   void igterm() override { add("igterm"); }
-  void igmeta(std::int32_t lun, std::int32_t kwtype, std::ostream& file) override {
+  void igmeta(std::int32_t lun, std::int32_t kwtype, std::ostream& file, std::string_view /*file_name*/) override {
     add("igmeta", lun, kwtype);
     file << "%!PS page\n";
   }

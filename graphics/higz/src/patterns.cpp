@@ -14,16 +14,24 @@ constexpr double flat_family[] = {0, 10, 20, 30, 45, -1, 60, 70, 80, 90};
 
 }  // namespace
 
-std::vector<double> dash_pattern(LineType type, double units_per_cm) {
-  std::vector<double> cm;
+std::span<const double> paper_dashes(LineType type) {
+  static constexpr double dashed[] = {3, 3}, dotted[] = {1, 2}, dash_dot[] = {3, 3.75, 1, 3.75};
   switch (type) {
-    case LineType::dashed: cm = {0.3, 0.15}; break;
-    case LineType::dotted: cm = {0.03, 0.09}; break;
-    case LineType::dash_dot: cm = {0.3, 0.1, 0.03, 0.1}; break;
-    default: break;
+    case LineType::dashed: return dashed;
+    case LineType::dotted: return dotted;
+    case LineType::dash_dot: return dash_dot;
+    default: return {};
   }
-  for (double& d : cm) d *= units_per_cm;
-  return cm;
+}
+
+std::span<const double> screen_dashes(LineType type) {
+  static constexpr double dashed[] = {5, 5}, dotted[] = {1, 3}, dash_dot[] = {5, 3, 1, 3};
+  switch (type) {
+    case LineType::dashed: return dashed;
+    case LineType::dotted: return dotted;
+    case LineType::dash_dot: return dash_dot;
+    default: return {};
+  }
 }
 
 std::vector<Segment> hatch_lines(int hatch, double x0, double y0, double x1, double y1,

@@ -1,15 +1,18 @@
 #pragma once
-// The dash patterns of the line types and the lines of a hatch, in surface
-// units: one definition for every device.
+// The dash patterns of the line types and the lines of a hatch: one
+// definition for every device.
 
+#include <span>
 #include <vector>
 
 #include "higz/primitives.hpp"
 
 namespace higz {
 
-// On and off lengths of a line type; empty for a solid line.
-std::vector<double> dash_pattern(LineType type, double units_per_cm);
+// On and off lengths of a line type, empty for a solid line: on paper in
+// points, fixed whatever the picture's scale; on the screen in pixels.
+std::span<const double> paper_dashes(LineType type);
+std::span<const double> screen_dashes(LineType type);
 
 struct Segment {
   double x0, y0, x1, y1;
