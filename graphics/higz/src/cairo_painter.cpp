@@ -101,7 +101,7 @@ void CairoPainter::hatch(const FillStyle& style) {
   cairo_clip(cr_);
   double x0, y0, x1, y1;
   cairo_clip_extents(cr_, &x0, &y0, &x1, &y1);
-  for (const Segment& s : hatch_lines(style.hatch, x0, y0, x1, y1, mapping_.scale, hairline_)) {
+  for (const Segment& s : hatch_lines(style.hatch, x0, y0, x1, y1, mapping_, hairline_)) {
     cairo_move_to(cr_, s.x0, s.y0);
     cairo_line_to(cr_, s.x1, s.y1);
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "higz/primitives.hpp"
+#include "page_mapping.hpp"
 
 namespace higz {
 
@@ -20,8 +21,10 @@ struct Segment {
 
 // The lines of the hatch "ijk" across the box (x0, y0)-(x1, y1) of surface
 // units (y down), long enough to cross all of it; clipping them to the
-// filled area is the caller's business.
+// filled area is the caller's business. The lines lie at multiples of their
+// spacing from the lower left corner of the picture's square (its larger
+// side, centred on it), whatever the box.
 std::vector<Segment> hatch_lines(int hatch, double x0, double y0, double x1, double y1,
-                                 double units_per_cm, double hairline);
+                                 const PageMapping& mapping, double hairline);
 
 }  // namespace higz

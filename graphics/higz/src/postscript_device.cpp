@@ -56,8 +56,9 @@ struct PostscriptDevice::Impl {
   }
 
   void place(double width, double height) {
-    const PageMapping fit = fit_picture(width, height, usable_width, usable_height, points_per_cm);
-    mapping = {fit.scale, (a4_width - width * fit.scale) / 2, (a4_height + height * fit.scale) / 2};
+    mapping = fit_picture(width, height, usable_width, usable_height, points_per_cm);
+    mapping.left = (a4_width - width * mapping.scale) / 2;
+    mapping.bottom = (a4_height + height * mapping.scale) / 2;
   }
   void point(const Point& p) { ps.point(mapping.x(p.x), mapping.y(p.y)); }
 
@@ -132,7 +133,7 @@ void PostscriptDevice::Impl::hatch(const std::vector<Point>& outline, const Fill
     ps.op(k == 0 ? "m" : "l");
   }
   ps.op("clip n");
-  for (const Segment& s : hatch_lines(style.hatch, box.x0, box.y0, box.x1, box.y1, mapping.scale, thinnest_line)) {
+  for (const Segment& s : hatch_lines(style.hatch, box.x0, box.y0, box.x1, box.y1, mapping, thinnest_line)) {
     ps.point(s.x0, s.y0);
     ps.op("m");
     ps.point(s.x1, s.y1);
