@@ -41,7 +41,7 @@ void CairoPainter::draw_lines(std::span<const Polyline> lines) {
   dashes_.set_type(style.type);
   const double width = hairline_ * screen_width(style.width);
   cairo_new_path(cr_);
-  if (style.type == LineType::solid) {
+  if (screen_dashes(style.type).empty()) {
     for (const Polyline& line : lines) {
       if (line.points.size() < 2) continue;
       cairo_new_sub_path(cr_);
