@@ -14,6 +14,7 @@ struct ImageDevice::Impl {
   double picture_width = 20;
   double picture_height = 20;
   DisplayList list;
+  ScreenDashes dashes;  // the phase at the end of the list
 
   void open(int width, int height) {
     close();
@@ -26,14 +27,20 @@ struct ImageDevice::Impl {
     cr = nullptr;
     surface = nullptr;
   }
-  CairoPainter painter() const {
+  CairoPainter painter() {
     const int w = cairo_image_surface_get_width(surface);
     const int h = cairo_image_surface_get_height(surface);
-    return CairoPainter(cr, fit_picture(picture_width, picture_height, w, h, 1e9), 1.0);
+    return CairoPainter(cr, fit_picture(picture_width, picture_height, w, h, 1e9), 1.0, dashes);
+  }
+  // The picture is gone: the next line starts its dash pattern anew.
+  void forget() {
+    list.clear();
+    dashes = {};
   }
   void repaint() {
     CairoPainter p = painter();
     p.clear();
+    dashes = {};
     for (const Primitive& primitive : list) p.draw(primitive);
   }
 };
@@ -56,7 +63,7 @@ void ImageDevice::set_picture_size(double width, double height) {
 }
 
 void ImageDevice::clear() {
-  impl_->list.clear();
+  impl_->forget();
   impl_->painter().clear();
 }
 
@@ -93,7 +100,7 @@ void ImageDevice::resize(int width, int height) {
 }
 
 void ImageDevice::resize_blank(int width, int height) {
-  impl_->list.clear();
+  impl_->forget();
   impl_->open(width, height);
   impl_->painter().clear();
 }

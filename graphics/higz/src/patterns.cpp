@@ -7,30 +7,40 @@
 namespace higz {
 namespace {
 
-constexpr double hatch_spacing_cm = 0.075;  // per unit of the hatch's first digit
+constexpr double hatch_spacing = 0.003;  // of the picture's larger side, per unit of the first digit
 // Angles of the two hatch families by digit; a negative angle means no line.
 constexpr double steep_family[] = {180, 170, 160, 150, 135, -1, 120, 110, 100, 90};
 constexpr double flat_family[] = {0, 10, 20, 30, 45, -1, 60, 70, 80, 90};
 
 }  // namespace
 
-std::vector<double> dash_pattern(LineType type, double units_per_cm) {
-  std::vector<double> cm;
+std::span<const double> paper_dashes(LineType type) {
+  static constexpr double dashed[] = {3, 3}, dotted[] = {1, 2}, dash_dot[] = {3, 3.75, 1, 3.75};
   switch (type) {
-    case LineType::dashed: cm = {0.3, 0.15}; break;
-    case LineType::dotted: cm = {0.03, 0.09}; break;
-    case LineType::dash_dot: cm = {0.3, 0.1, 0.03, 0.1}; break;
-    default: break;
+    case LineType::dashed: return dashed;
+    case LineType::dotted: return dotted;
+    case LineType::dash_dot: return dash_dot;
+    default: return {};
   }
-  for (double& d : cm) d *= units_per_cm;
-  return cm;
+}
+
+std::span<const double> screen_dashes(LineType type) {
+  static constexpr double dashed[] = {5, 5}, dotted[] = {1, 3}, dash_dot[] = {5, 3, 1, 3};
+  switch (type) {
+    case LineType::dashed: return dashed;
+    case LineType::dotted: return dotted;
+    case LineType::dash_dot: return dash_dot;
+    default: return {};
+  }
 }
 
 std::vector<Segment> hatch_lines(int hatch, double x0, double y0, double x1, double y1,
-                                 double units_per_cm, double hairline) {
+                                 const PageMapping& mapping, double hairline) {
   const int spacing_digit = std::max(1, hatch / 100 % 10);
+  const double side = std::max(mapping.width, mapping.height);
+  const double origin_x = mapping.x((mapping.width - side) / 2), origin_y = mapping.y((mapping.height - side) / 2);
   // Lines closer than their own width would only fill the area solid.
-  const double spacing = std::max(spacing_digit * hatch_spacing_cm * units_per_cm, hairline);
+  const double spacing = std::max(spacing_digit * hatch_spacing * side * mapping.scale, hairline);
   const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
   const double reach = std::hypot(x1 - x0, y1 - y0) / 2 + spacing;
   std::vector<Segment> lines;
@@ -39,10 +49,12 @@ std::vector<Segment> hatch_lines(int hatch, double x0, double y0, double x1, dou
     const double a = degrees * std::numbers::pi / 180;
     const double dx = std::cos(a), dy = -std::sin(a);  // along the line, surface y down
     const double nx = -dy, ny = dx;                     // across the lines
-    const double centre = cx * nx + cy * ny;
-    for (double t = std::floor((centre - reach) / spacing) * spacing; t <= centre + reach;
-         t += spacing) {
-      const double px = cx + (t - centre) * nx, py = cy + (t - centre) * ny;
+    // Across the lines, the box's centre lies `phase` past a line.
+    const double phase = std::fmod((cx - origin_x) * nx + (cy - origin_y) * ny, spacing);
+    const double first = std::ceil((phase - reach) / spacing), last = std::floor((phase + reach) / spacing);
+    for (double k = first; k <= last; ++k) {
+      const double across = k * spacing - phase;
+      const double px = cx + across * nx, py = cy + across * ny;
       lines.push_back({px - reach * dx, py - reach * dy, px + reach * dx, py + reach * dy});
     }
   }

@@ -21,7 +21,10 @@ constexpr double a4_width = 21.0 * points_per_cm;
 constexpr double a4_height = 29.7 * points_per_cm;
 constexpr double usable_width = 19.6 * points_per_cm;
 constexpr double usable_height = 27.7 * points_per_cm;
-constexpr double hairline = PostscriptWriter::hairline;
+constexpr double thinnest_line = 0.25;  // points: a line of width scale 1
+
+// A width scale n strokes INT(n) times the thinnest line, at least once.
+double line_width(double scale) { return thinnest_line * std::max(1.0, std::trunc(scale)); }
 
 struct Box {
   double x0, y0, x1, y1;  // points, y down
@@ -46,15 +49,16 @@ struct PostscriptDevice::Impl {
   cairo_surface_t* glyph_surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
   cairo_t* glyphs = cairo_create(glyph_surface);
 
-  explicit Impl(std::ostream& out) : ps(out, a4_width, a4_height) {}
+  Impl(std::ostream& out, std::string_view file_name) : ps(out, a4_width, a4_height, file_name) {}
   ~Impl() {
     cairo_destroy(glyphs);
     cairo_surface_destroy(glyph_surface);
   }
 
   void place(double width, double height) {
-    const PageMapping fit = fit_picture(width, height, usable_width, usable_height, points_per_cm);
-    mapping = {fit.scale, (a4_width - width * fit.scale) / 2, (a4_height + height * fit.scale) / 2};
+    mapping = fit_picture(width, height, usable_width, usable_height, points_per_cm);
+    mapping.left = (a4_width - width * mapping.scale) / 2;
+    mapping.bottom = (a4_height + height * mapping.scale) / 2;
   }
   void point(const Point& p) { ps.point(mapping.x(p.x), mapping.y(p.y)); }
 
@@ -99,12 +103,13 @@ struct PostscriptDevice::Impl {
     ps.widen_ink(w / 2);
     width = w;
   }
-  void set_dashes(const std::vector<double>& pattern) {
-    if (dashes == pattern) return;
+  // The pattern starts anew on every sub-path of a stroke.
+  void set_dashes(std::span<const double> pattern) {
+    if (dashes && std::ranges::equal(*dashes, pattern)) return;
     ps.raw("[");
     for (double d : pattern) ps.length(d);
     ps.op("]0 d");
-    dashes = pattern;
+    dashes.emplace(pattern.begin(), pattern.end());
   }
 
   void hatch(const std::vector<Point>& outline, const FillStyle& style);
@@ -128,14 +133,14 @@ void PostscriptDevice::Impl::hatch(const std::vector<Point>& outline, const Fill
     ps.op(k == 0 ? "m" : "l");
   }
   ps.op("clip n");
-  for (const Segment& s : hatch_lines(style.hatch, box.x0, box.y0, box.x1, box.y1, mapping.scale, hairline)) {
+  for (const Segment& s : hatch_lines(style.hatch, box.x0, box.y0, box.x1, box.y1, mapping, thinnest_line)) {
     ps.point(s.x0, s.y0);
     ps.op("m");
     ps.point(s.x1, s.y1);
     ps.op("l");
   }
   set_colour(style.colour);
-  set_width(hairline);
+  set_width(thinnest_line);
   set_dashes({});
   ps.op("S Q");
   forget_state();
@@ -169,7 +174,8 @@ void PostscriptDevice::Impl::glyph_path(const Text& text) {
   cairo_path_destroy(path);
 }
 
-PostscriptDevice::PostscriptDevice(std::ostream& out) : impl_(std::make_unique<Impl>(out)) {
+PostscriptDevice::PostscriptDevice(std::ostream& out, std::string_view file_name)
+    : impl_(std::make_unique<Impl>(out, file_name)) {
   impl_->place(20, 20);
 }
 
@@ -192,8 +198,8 @@ void PostscriptDevice::polyline(std::span<const Point> points, const LineStyle& 
   if (d.open != Impl::Open::stroke || !(d.stroke_style == style)) {
     d.start();
     d.set_colour(style.colour);
-    d.set_width(hairline * std::max(1.0, style.width));
-    d.set_dashes(dash_pattern(style.type, d.mapping.scale));
+    d.set_width(line_width(style.width));
+    d.set_dashes(paper_dashes(style.type));
     d.open = Impl::Open::stroke;
     d.stroke_style = style;
   }
@@ -226,9 +232,9 @@ void PostscriptDevice::markers(std::span<const Point> points, const MarkerStyle&
   d.start();
   if (points.empty()) return;
   d.set_colour(style.colour);
-  d.set_width(hairline);
+  d.set_width(thinnest_line);
   d.set_dashes({});
-  const double half = style.type == 1 ? hairline / 2 : style.size * d.mapping.scale / 2;
+  const double half = style.type == 1 ? PostscriptWriter::dot_length / 2 : style.size * d.mapping.scale / 2;
   if (style.type != 1) d.ps.widen_ink(half);
   auto segment = [&](double x0, double y0, double x1, double y1) {
     d.ps.point(x0, y0);

@@ -53,11 +53,31 @@ void append_decimal(std::string& out, double value, int decimals) {
   out.append(digits, end);
 }
 
-PostscriptWriter::PostscriptWriter(std::ostream& out, double page_width, double page_height)
+std::string title_comment(std::string_view file_name) {
+  constexpr std::size_t longest = 60;
+  std::string line = "%%Title: ";
+  for (char c : file_name) line += c >= ' ' && c <= '~' ? c : '?';
+  line.resize(std::min(line.size(), longest));
+  return line + " (Portrait A 4)";
+}
+
+std::string creation_date_comment(std::time_t time) {
+  std::tm local{};
+  localtime_r(&time, &local);
+  char text[64];
+  std::strftime(text, sizeof text, "%%%%CreationDate: %Y/%m/%d   %H.%M", &local);
+  return text;
+}
+
+PostscriptWriter::PostscriptWriter(std::ostream& out, double page_width, double page_height,
+                                   std::string_view file_name)
     : out_(out), page_width_(page_width), page_height_(page_height) {
   const std::string width = std::to_string(std::lround(page_width));
   const std::string height = std::to_string(std::lround(page_height));
-  buffer_ += "%!PS-Adobe-3.0\n%%Creator: higz\n%%LanguageLevel: 3\n%%DocumentData: Clean7Bit\n";
+  buffer_ += "%!PS-Adobe-3.0\n";
+  if (!file_name.empty()) buffer_ += title_comment(file_name) + "\n";
+  buffer_ += "%%Creator: higz\n" + creation_date_comment(std::time(nullptr)) + "\n";
+  buffer_ += "%%LanguageLevel: 3\n%%DocumentData: Clean7Bit\n";
   buffer_ += "%%DocumentMedia: A4 " + width + " " + height + " 0 () ()\n";
   buffer_ += "%%BoundingBox: (atend)\n%%Pages: (atend)\n%%EndComments\n";
   buffer_ += prolog;
