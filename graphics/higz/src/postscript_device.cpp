@@ -21,6 +21,12 @@ constexpr double a4_width = 21.0 * points_per_cm;
 constexpr double a4_height = 29.7 * points_per_cm;
 constexpr double usable_width = 19.6 * points_per_cm;
 constexpr double usable_height = 27.7 * points_per_cm;
+// The metafile's own centimetre (113.42 units of a quarter point) and the
+// point its pictures are centred on, a little off the middle of the sheet:
+// pages line up with those printed before, to the pixel.
+constexpr double picture_points_per_cm = 113.42 / 4;
+constexpr double centre_x = 297.88;
+constexpr double centre_y = a4_height - 420.99;  // from the top
 constexpr double thinnest_line = 0.25;  // points: a line of width scale 1
 
 // A width scale n strokes INT(n) times the thinnest line, at least once.
@@ -56,9 +62,9 @@ struct PostscriptDevice::Impl {
   }
 
   void place(double width, double height) {
-    mapping = fit_picture(width, height, usable_width, usable_height, points_per_cm);
-    mapping.left = (a4_width - width * mapping.scale) / 2;
-    mapping.bottom = (a4_height + height * mapping.scale) / 2;
+    mapping = fit_picture(width, height, usable_width, usable_height, picture_points_per_cm);
+    mapping.left = centre_x - width * mapping.scale / 2;
+    mapping.bottom = centre_y + height * mapping.scale / 2;
   }
   void point(const Point& p) { ps.point(mapping.x(p.x), mapping.y(p.y)); }
 
