@@ -17,8 +17,8 @@ namespace higz {
 namespace {
 
 constexpr double points_per_cm = 72 / 2.54;
-constexpr double a4_width = 21.0 * points_per_cm;
-constexpr double a4_height = 29.7 * points_per_cm;
+constexpr double a4_width = 595;  // whole points, as A4 sheets are set up
+constexpr double a4_height = 842;
 constexpr double usable_width = 19.6 * points_per_cm;
 constexpr double usable_height = 27.7 * points_per_cm;
 // The metafile's own centimetre (113.42 units of a quarter point) and the
@@ -252,7 +252,7 @@ void PostscriptDevice::markers(std::span<const Point> points, const MarkerStyle&
     const double x = d.mapping.x(p.x), y = d.mapping.y(p.y);
     switch (style.type) {
       case 1:
-        d.ps.point(x - half, y);
+        d.ps.point(x - half, y - half);
         d.ps.op("D");
         break;
       case 4:
@@ -275,7 +275,7 @@ void PostscriptDevice::markers(std::span<const Point> points, const MarkerStyle&
         break;
     }
   }
-  d.ps.op("S");
+  d.ps.op(style.type == 1 ? "f" : "S");
 }
 
 void PostscriptDevice::text(Point anchor, std::string_view text, const TextStyle& style) {

@@ -27,11 +27,12 @@ std::string creation_date_comment(std::time_t time);
 
 // The prolog's procedures: q Q gsave, grestore; m l c moveto, lineto,
 // curveto; F closes and fills, f fills, S strokes, n newpath; rg w d set
-// colour, line width, dashes; C rectclip; "x y D" a dot, a line of
-// dot_length from (x, y) rightward; "x y r O" a circle as a sub-path of its own.
+// colour, line width, dashes; C rectclip; "x y D" a dot, a square sub-path
+// of side dot_length from corner (x, y); "x y r O" a circle as a sub-path of
+// its own.
 class PostscriptWriter {
  public:
-  static constexpr double dot_length = 0.5;  // points: the line of D
+  static constexpr double dot_length = 0.5;  // points: the side of D
   // `file_name`, if any, titles the document; the header dates it by the
   // local clock.
   PostscriptWriter(std::ostream& out, double page_width, double page_height, std::string_view file_name);
