@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "cairo_text.hpp"
+#include "lettering.hpp"
 #include "patterns.hpp"
 
 namespace higz {
@@ -165,7 +165,13 @@ void CairoPainter::set_pixels(cairo_surface_t* target, const Markers& p) {
   cairo_surface_mark_dirty(target);
 }
 
-void CairoPainter::operator()(const Text& p) { draw_text(cr_, mapping_, p); }
+void CairoPainter::operator()(const Text& p) {
+  const LineStyle line{p.style.colour, LineType::solid, 1};
+  std::vector<Polyline> strokes;
+  letter_text(p.anchor, p.text, p.style, GlyphLibrary::installed(),
+              [&](std::span<const Point> stroke) { strokes.push_back({{stroke.begin(), stroke.end()}, line}); });
+  draw_lines(strokes);
+}
 
 void CairoPainter::operator()(const GouraudQuad& p) {
   cairo_pattern_t* mesh = cairo_pattern_create_mesh();
