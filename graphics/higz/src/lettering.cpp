@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "character_table.hpp"
+#include "higz/text_width.hpp"
 
 namespace higz {
 namespace {
@@ -94,6 +95,10 @@ double walk(std::string_view text, double size, GlyphLibrary& glyphs, Visit&& vi
 
 double text_width(std::string_view text, double size, GlyphLibrary& glyphs) {
   return walk(text, size, glyphs, [](const Glyph&, const Placement&) {});
+}
+
+double text_width(std::string_view text, double size) {
+  return text_width(text, size, GlyphLibrary::installed());
 }
 
 void letter_text(Point anchor, std::string_view text, const TextStyle& style, GlyphLibrary& glyphs,
