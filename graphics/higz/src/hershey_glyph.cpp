@@ -29,8 +29,6 @@ std::optional<Glyph> parse_glyph(std::string_view record) {
   Glyph glyph;
   glyph.left = pairs[0] - origin;
   glyph.right = pairs[1] - origin;
-  glyph.top = 0;
-  glyph.bottom = 0;
   for (std::size_t k = 2; k < pairs.size(); k += 2) {
     if (pairs[k] == ' ' && pairs[k + 1] == origin) {
       glyph.stroke_ends.push_back(static_cast<std::uint16_t>(glyph.points.size()));
