@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "cairo_text.hpp"
+#include "lettering.hpp"
 #include "patterns.hpp"
 
 namespace higz {
@@ -199,7 +199,11 @@ void CairoPainter::set_pixels(cairo_surface_t* target, const Markers& p) {
 // Texts are drawn in solid lines: the dash phase starts anew after one.
 void CairoPainter::operator()(const Text& p) {
   dashes_.set_type(LineType::solid);
-  draw_text(cr_, mapping_, p);
+  const LineStyle line{p.style.colour, LineType::solid, 1};
+  std::vector<Polyline> strokes;
+  letter_text(p.anchor, p.text, p.style, GlyphLibrary::installed(),
+              [&](std::span<const Point> stroke) { strokes.push_back({{stroke.begin(), stroke.end()}, line}); });
+  draw_lines(strokes);
 }
 
 void CairoPainter::operator()(const GouraudQuad& p) {

@@ -1,14 +1,12 @@
 #include "higz/postscript_device.hpp"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <ostream>
 #include <vector>
 
-#include "cairo_text.hpp"
+#include "lettering.hpp"
 #include "page_mapping.hpp"
 #include "patterns.hpp"
 #include "postscript_writer.hpp"
@@ -51,15 +49,8 @@ struct PostscriptDevice::Impl {
   // Gouraud quads into one shading.
   enum class Open { nothing, stroke, mesh } open = Open::nothing;
   LineStyle stroke_style;
-  // Glyph outlines come from cairo, laid out as on every other device.
-  cairo_surface_t* glyph_surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
-  cairo_t* glyphs = cairo_create(glyph_surface);
 
   Impl(std::ostream& out, std::string_view file_name) : ps(out, a4_width, a4_height, file_name) {}
-  ~Impl() {
-    cairo_destroy(glyphs);
-    cairo_surface_destroy(glyph_surface);
-  }
 
   void place(double width, double height) {
     mapping = fit_picture(width, height, usable_width, usable_height, picture_points_per_cm);
@@ -119,7 +110,6 @@ struct PostscriptDevice::Impl {
   }
 
   void hatch(const std::vector<Point>& outline, const FillStyle& style);
-  void glyph_path(const Text& text);
 };
 
 // The hatch lines over the polygon, clipped to it, as the cairo painter
@@ -150,34 +140,6 @@ void PostscriptDevice::Impl::hatch(const std::vector<Point>& outline, const Fill
   set_dashes({});
   ps.op("S Q");
   forget_state();
-}
-
-// Writes the outlines of the text's glyphs as one path.
-void PostscriptDevice::Impl::glyph_path(const Text& text) {
-  text_outline(glyphs, mapping, text);
-  cairo_path_t* path = cairo_copy_path(glyphs);
-  cairo_new_path(glyphs);
-  for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
-    const cairo_path_data_t* d = &path->data[i];
-    switch (d->header.type) {
-      case CAIRO_PATH_MOVE_TO:
-        ps.point(d[1].point.x, d[1].point.y);
-        ps.op("m");
-        break;
-      case CAIRO_PATH_LINE_TO:
-        ps.point(d[1].point.x, d[1].point.y);
-        ps.op("l");
-        break;
-      case CAIRO_PATH_CURVE_TO:
-        for (int k = 1; k <= 3; ++k) ps.point(d[k].point.x, d[k].point.y);
-        ps.op("c");
-        break;
-      case CAIRO_PATH_CLOSE_PATH:
-        ps.op("closepath");
-        break;
-    }
-  }
-  cairo_path_destroy(path);
 }
 
 PostscriptDevice::PostscriptDevice(std::ostream& out, std::string_view file_name)
@@ -280,11 +242,9 @@ void PostscriptDevice::markers(std::span<const Point> points, const MarkerStyle&
 
 void PostscriptDevice::text(Point anchor, std::string_view text, const TextStyle& style) {
   if (impl_->finished) return;
-  Impl& d = *impl_;
-  d.start();
-  d.set_colour(style.colour);
-  d.glyph_path(Text{anchor, std::string(text), style});
-  d.ps.op("f");
+  const LineStyle line{style.colour, LineType::solid, 1};
+  letter_text(anchor, text, style, GlyphLibrary::installed(),
+              [&](std::span<const Point> stroke) { polyline(stroke, line); });
 }
 
 void PostscriptDevice::gouraud_quad(const std::array<Point, 4>& corners,

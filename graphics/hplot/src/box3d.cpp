@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "hplot/area_look.hpp"
+#include "hplot/axes.hpp"
 #include "hplot/axis_scale.hpp"
 #include "hplot/hidden_line_pen.hpp"
 #include "hplot/option_text.hpp"
@@ -72,7 +73,7 @@ PagePoint draw_floor_axis(const PaintContext& context, const View3d& view, Point
                               higz::VAlign::top};
   for (const AxisLabel& l : scale.labels) {
     const PagePoint p = at(l.value);
-    context.device.text({p.x, p.y - number_distance}, l.text, style);
+    draw_axis_number(context, {p.x, p.y - number_distance}, l, style);
   }
   const PagePoint end = at(high);
   return {end.x, end.y - number_distance};
@@ -140,7 +141,7 @@ BoxAxisTitlePlaces draw_box_axes(const PaintContext& context, const View3d& view
     }
     for (const AxisLabel& l : scale.labels) {
       const PagePoint q = view.at({c[0].x, c[0].y, z_position(l.value, logz)});
-      context.device.text({q.x - (p.yval + p.ytic), q.y}, l.text, style);
+      draw_axis_number(context, {q.x - (p.yval + p.ytic), q.y}, l, style);
     }
   }
   auto angle = [&](Point3 from, Point3 to) {
