@@ -213,7 +213,7 @@ TEST(LetteringSpecimen, PageMatchesTheOriginalRegionByRegion) {
   ASSERT_EQ(ours->height, theirs->height);
 
   // Rows cut into tiles small enough that one wrong glyph or a text out of
-  // place shows (a right page stays below 0.25, a wrong glyph goes past 0.3).
+  // place shows (a right page stays below 0.02, a wrong glyph goes past 0.3).
   std::vector<Region> regions{{"section label (a)", 0.1, 23.2, 17.9, 23.7},
                               {"Greek small letters", 0.5, 13.2, 17.9, 14.3},
                               {"Greek capitals", 0.5, 12.0, 17.9, 13.2},
@@ -229,7 +229,7 @@ TEST(LetteringSpecimen, PageMatchesTheOriginalRegionByRegion) {
     regions.push_back({ascii_rows[r], 0.9, y - 0.6, 17.9, y + 0.6});
   }
   for (const Region& r : regions) {
-    EXPECT_LT(mismatch(*ours, *theirs, r), 0.3) << r.name;
+    EXPECT_LT(mismatch(*ours, *theirs, r), 0.05) << r.name;
   }
 }
 
