@@ -109,11 +109,11 @@ struct PostscriptDevice::Impl {
     dashes.emplace(pattern.begin(), pattern.end());
   }
 
-  void hatch(const std::vector<Point>& outline, const FillStyle& style);
+  void hatch(std::span<const Point> outline, const FillStyle& style);
 };
 
 // The hatch lines inside the polygon, each piece ending on its edges.
-void PostscriptDevice::Impl::hatch(const std::vector<Point>& outline, const FillStyle& style) {
+void PostscriptDevice::Impl::hatch(std::span<const Point> outline, const FillStyle& style) {
   std::vector<Point> on_page;
   for (const Point& p : outline) on_page.push_back({mapping.x(p.x), mapping.y(p.y)});
   const Rect view = clip ? Rect{clip->x0, clip->y0, clip->x1, clip->y1} : Rect{0, 0, a4_width, a4_height};
@@ -173,7 +173,7 @@ void PostscriptDevice::polygon(std::span<const Point> points, const FillStyle& s
   d.start();
   if (points.size() < 3) return;
   if (style.interior == Interior::hatch) {
-    d.hatch({points.begin(), points.end()}, style);
+    d.hatch(points, style);
     return;
   }
   d.set_colour(style.colour);
