@@ -83,8 +83,8 @@ void CairoPainter::dashed_path(std::span<const Polyline> lines, double width) {
 
 void CairoPainter::operator()(const Polygon& p) {
   if (p.points.size() < 3) return;
-  path(p.points, true);
   if (p.style.interior == Interior::solid) {
+    path(p.points, true);
     // Whole pixels: no seams between neighbouring filled cells on screen.
     source(p.style.colour);
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
@@ -92,23 +92,23 @@ void CairoPainter::operator()(const Polygon& p) {
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
     return;
   }
-  hatch(p.style);
+  hatch(p);
 }
 
-// Parallel lines across the current path, clipped to it.
-void CairoPainter::hatch(const FillStyle& style) {
-  cairo_save(cr_);
-  cairo_clip(cr_);
-  double x0, y0, x1, y1;
-  cairo_clip_extents(cr_, &x0, &y0, &x1, &y1);
-  for (const Segment& s : hatch_lines(style.hatch, x0, y0, x1, y1, mapping_, hairline_)) {
+// The hatch lines inside the polygon, within the clip.
+void CairoPainter::hatch(const Polygon& p) {
+  std::vector<Point> on_surface;
+  for (const Point& q : p.points) on_surface.push_back({mapping_.x(q.x), mapping_.y(q.y)});
+  Rect view;
+  cairo_clip_extents(cr_, &view.x0, &view.y0, &view.x1, &view.y1);
+  cairo_new_path(cr_);
+  for (const Segment& s : hatch_lines(p.style.hatch, on_surface, view, mapping_, hairline_)) {
     cairo_move_to(cr_, s.x0, s.y0);
     cairo_line_to(cr_, s.x1, s.y1);
   }
-  source(style.colour);
+  source(p.style.colour);
   cairo_set_line_width(cr_, hairline_);
   cairo_stroke(cr_);
-  cairo_restore(cr_);
 }
 
 void CairoPainter::operator()(const Markers& p) {

@@ -41,7 +41,7 @@ class CairoPainter {
   void set_pixels(cairo_surface_t* target, const Markers& p);
   void path(const std::vector<Point>& points, bool close);
   void dashed_path(std::span<const Polyline> lines, double width);
-  void hatch(const FillStyle& style);
+  void hatch(const Polygon& p);
   void source(const Colour& c) { cairo_set_source_rgb(cr_, c.r, c.g, c.b); }
   bool on_image() const { return cairo_surface_get_type(cairo_get_target(cr_)) == CAIRO_SURFACE_TYPE_IMAGE; }
 

@@ -34,31 +34,61 @@ std::span<const double> screen_dashes(LineType type) {
   }
 }
 
-std::vector<Segment> hatch_lines(int hatch, double x0, double y0, double x1, double y1,
+namespace {
+
+// The pieces of the line through `from` along (dx, dy) that lie inside the
+// polygon, even-odd: between successive crossings of its edges.
+void add_inside_pieces(double from_x, double from_y, double dx, double dy, std::span<const Point> outline,
+                       std::vector<double>& crossings, std::vector<Segment>& pieces) {
+  crossings.clear();
+  auto side = [&](const Point& p) { return (p.x - from_x) * dy - (p.y - from_y) * dx; };
+  for (std::size_t k = 0; k < outline.size(); ++k) {
+    const Point& a = outline[k];
+    const Point& b = outline[(k + 1) % outline.size()];
+    const double sa = side(a), sb = side(b);
+    if ((sa < 0) == (sb < 0)) continue;
+    const double t = sa / (sa - sb);
+    crossings.push_back((a.x + t * (b.x - a.x) - from_x) * dx + (a.y + t * (b.y - a.y) - from_y) * dy);
+  }
+  std::ranges::sort(crossings);
+  for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+    const double s0 = crossings[k], s1 = crossings[k + 1];
+    pieces.push_back({from_x + s0 * dx, from_y + s0 * dy, from_x + s1 * dx, from_y + s1 * dy});
+  }
+}
+
+}  // namespace
+
+std::vector<Segment> hatch_lines(int hatch, std::span<const Point> outline, const Rect& view,
                                  const PageMapping& mapping, double hairline) {
+  Rect box{INFINITY, INFINITY, -INFINITY, -INFINITY};  // the polygon's, within the view
+  for (const Point& p : outline)
+    box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+  box = {std::max(box.x0, view.x0), std::max(box.y0, view.y0), std::min(box.x1, view.x1), std::min(box.y1, view.y1)};
+  std::vector<Segment> pieces;
+  if (outline.size() < 3 || box.x0 >= box.x1 || box.y0 >= box.y1) return pieces;
+
   const int spacing_digit = std::max(1, hatch / 100 % 10);
   const double side = std::max(mapping.width, mapping.height);
   const double origin_x = mapping.x((mapping.width - side) / 2), origin_y = mapping.y((mapping.height - side) / 2);
   // Lines closer than their own width would only fill the area solid.
   const double spacing = std::max(spacing_digit * hatch_spacing * side * mapping.scale, hairline);
-  const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-  const double reach = std::hypot(x1 - x0, y1 - y0) / 2 + spacing;
-  std::vector<Segment> lines;
+  std::vector<double> crossings;
   for (double degrees : {steep_family[hatch / 10 % 10], flat_family[hatch % 10]}) {
     if (degrees < 0) continue;
     const double a = degrees * std::numbers::pi / 180;
     const double dx = std::cos(a), dy = -std::sin(a);  // along the line, surface y down
     const double nx = -dy, ny = dx;                     // across the lines
-    // Across the lines, the box's centre lies `phase` past a line.
-    const double phase = std::fmod((cx - origin_x) * nx + (cy - origin_y) * ny, spacing);
-    const double first = std::ceil((phase - reach) / spacing), last = std::floor((phase + reach) / spacing);
-    for (double k = first; k <= last; ++k) {
-      const double across = k * spacing - phase;
-      const double px = cx + across * nx, py = cy + across * ny;
-      lines.push_back({px - reach * dx, py - reach * dy, px + reach * dx, py + reach * dy});
-    }
+    double low = INFINITY, high = -INFINITY;  // the box across the lines, from the origin
+    for (double x : {box.x0, box.x1})
+      for (double y : {box.y0, box.y1}) {
+        const double across = (x - origin_x) * nx + (y - origin_y) * ny;
+        low = std::min(low, across), high = std::max(high, across);
+      }
+    for (double k = std::ceil(low / spacing); k <= std::floor(high / spacing); ++k)
+      add_inside_pieces(origin_x + k * spacing * nx, origin_y + k * spacing * ny, dx, dy, outline, crossings, pieces);
   }
-  return lines;
+  return pieces;
 }
 
 }  // namespace higz

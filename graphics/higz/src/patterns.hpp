@@ -19,12 +19,12 @@ struct Segment {
   double x0, y0, x1, y1;
 };
 
-// The lines of the hatch "ijk" across the box (x0, y0)-(x1, y1) of surface
-// units (y down), long enough to cross all of it; clipping them to the
-// filled area is the caller's business. The lines lie at multiples of their
-// spacing from the lower left corner of the picture's square (its larger
-// side, centred on it), whatever the box.
-std::vector<Segment> hatch_lines(int hatch, double x0, double y0, double x1, double y1,
+// The pieces of the hatch "ijk" inside the polygon `outline` (surface
+// units, y down; even-odd), for the part of it within `view`. The lines lie
+// at multiples of their spacing from the lower left corner of the picture's
+// square (its larger side, centred on it), whatever the polygon; each piece
+// ends on the polygon's edges.
+std::vector<Segment> hatch_lines(int hatch, std::span<const Point> outline, const Rect& view,
                                  const PageMapping& mapping, double hairline);
 
 }  // namespace higz

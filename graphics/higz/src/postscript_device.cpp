@@ -109,37 +109,26 @@ struct PostscriptDevice::Impl {
     dashes.emplace(pattern.begin(), pattern.end());
   }
 
-  void hatch(const std::vector<Point>& outline, const FillStyle& style);
+  void hatch(std::span<const Point> outline, const FillStyle& style);
 };
 
-// The hatch lines over the polygon, clipped to it, as the cairo painter
-// draws them: across the polygon's box within the clip, in whole points.
-void PostscriptDevice::Impl::hatch(const std::vector<Point>& outline, const FillStyle& style) {
-  Box box{1e30, 1e30, -1e30, -1e30};
-  for (const Point& p : outline) {
-    const double x = mapping.x(p.x), y = mapping.y(p.y);
-    box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
-  }
-  if (clip) box = {std::max(box.x0, clip->x0), std::max(box.y0, clip->y0), std::min(box.x1, clip->x1), std::min(box.y1, clip->y1)};
-  box = {std::floor(box.x0), std::floor(box.y0), std::ceil(box.x1), std::ceil(box.y1)};
-  if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
-  ps.op("q");
-  for (std::size_t k = 0; k < outline.size(); ++k) {
-    point(outline[k]);
-    ps.op(k == 0 ? "m" : "l");
-  }
-  ps.op("clip n");
-  for (const Segment& s : hatch_lines(style.hatch, box.x0, box.y0, box.x1, box.y1, mapping, thinnest_line)) {
+// The hatch lines inside the polygon, each piece ending on its edges.
+void PostscriptDevice::Impl::hatch(std::span<const Point> outline, const FillStyle& style) {
+  std::vector<Point> on_page;
+  for (const Point& p : outline) on_page.push_back({mapping.x(p.x), mapping.y(p.y)});
+  const Rect view = clip ? Rect{clip->x0, clip->y0, clip->x1, clip->y1} : Rect{0, 0, a4_width, a4_height};
+  const std::vector<Segment> pieces = hatch_lines(style.hatch, on_page, view, mapping, thinnest_line);
+  if (pieces.empty()) return;
+  set_colour(style.colour);
+  set_width(thinnest_line);
+  set_dashes({});
+  for (const Segment& s : pieces) {
     ps.point(s.x0, s.y0);
     ps.op("m");
     ps.point(s.x1, s.y1);
     ps.op("l");
   }
-  set_colour(style.colour);
-  set_width(thinnest_line);
-  set_dashes({});
-  ps.op("S Q");
-  forget_state();
+  ps.op("S");
 }
 
 PostscriptDevice::PostscriptDevice(std::ostream& out, std::string_view file_name)
@@ -184,7 +173,7 @@ void PostscriptDevice::polygon(std::span<const Point> points, const FillStyle& s
   d.start();
   if (points.size() < 3) return;
   if (style.interior == Interior::hatch) {
-    d.hatch({points.begin(), points.end()}, style);
+    d.hatch(points, style);
     return;
   }
   d.set_colour(style.colour);

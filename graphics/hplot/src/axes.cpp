@@ -12,9 +12,13 @@ namespace {
 constexpr double tick_share[] = {1.0, 0.5, 0.25};  // of XTIC/YTIC, by tick order
 constexpr double exponent_size = 0.8;                // of the number size
 // In number sizes: how far a right-aligned exponent reaches past the
-// alignment point, and its baseline above the top of its "10".
-constexpr double exponent_overhang = 1.3;
+// alignment point, how far past the end of its "10" the exponent's middle
+// lies, and its baseline above the top of the "10" (a positive exponent, no
+// minus sign in front, sits lower).
+constexpr double exponent_overhang = 1.0;
+constexpr double exponent_middle = 0.62;
 constexpr double exponent_raise = 0.2;
+constexpr double positive_exponent_raise = -0.27;
 
 std::vector<higz::Point> frame_corners(const higz::Rect& f) {
   return {{f.x0, f.y0}, {f.x1, f.y0}, {f.x1, f.y1}, {f.x0, f.y1}, {f.x0, f.y0}};
@@ -47,7 +51,9 @@ void draw_axis_number(const PaintContext& c, higz::Point anchor, const AxisLabel
   // the alignment point.
   const higz::TextStyle exponent{style.colour, exponent_size * style.size, 0, higz::HAlign::left,
                                  higz::VAlign::baseline};
-  const double width = higz::text_width(label.text, style.size) + higz::text_width(label.exponent, exponent.size);
+  const double ten_width = higz::text_width(label.text, style.size);
+  const double exponent_width = higz::text_width(label.exponent, exponent.size);
+  const double width = ten_width + exponent_middle * style.size + exponent_width / 2;
   double share = 0;
   if (style.halign == higz::HAlign::centre) share = 0.5;
   if (style.halign == higz::HAlign::right) share = 1;
@@ -58,8 +64,8 @@ void draw_axis_number(const PaintContext& c, higz::Point anchor, const AxisLabel
   double top = anchor.y;  // of the "10"
   if (style.valign == higz::VAlign::baseline) top += style.size;
   if (style.valign == higz::VAlign::half) top += style.size / 2;
-  c.device.text({left + higz::text_width(label.text, style.size), top + exponent_raise * style.size},
-                label.exponent, exponent);
+  const double raise = label.exponent.starts_with('-') ? exponent_raise : positive_exponent_raise;
+  c.device.text({left + width - exponent_width, top + raise * style.size}, label.exponent, exponent);
 }
 
 void fill_frame(const PaintContext& c) {

@@ -123,7 +123,9 @@ TEST_F(OneZone, LogScaleFromHalfTheSmallestToTwiceTheLargest) {
   EXPECT_GT(hundred->anchor.y, ten->anchor.y);
   EXPECT_FLOAT_EQ(two.style.size, 0.8 * hundred->style.size);
   EXPECT_GT(two.anchor.y, hundred->anchor.y);
-  EXPECT_NEAR(two.anchor.x, hundred->anchor.x + higz::text_width("10", hundred->style.size), 1e-9);
+  // Its middle 0.62 number sizes past the end of the "10".
+  EXPECT_NEAR(two.anchor.x + higz::text_width("2", two.style.size) / 2,
+              hundred->anchor.x + higz::text_width("10", hundred->style.size) + 0.62 * hundred->style.size, 1e-9);
 }
 
 TEST_F(OneZone, DegenerateContentsKeepTheFillInsideTheFrame) {
