@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "hbook/messages.hpp"
 #include "hplot/cell_grid.hpp"
 #include "hplot/contour_trace.hpp"
 #include "hplot/plot2d.hpp"
