@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "cairo_painter.hpp"
 #include "painting_thread.hpp"
@@ -10,50 +11,74 @@
 namespace higz {
 namespace {
 
-// Primitives gathered before the painting thread gets them: few enough that
-// it starts early, enough that handing over costs little.
+// Items gathered before the painting threads get them: few enough that they
+// start early, enough that handing over costs little.
 constexpr std::size_t kBatch = 64;
+// Neighbouring lines of one style are stroked together, so many at most: a
+// short run covers a small area, which cairo strokes fastest, and is left out
+// by the bands it misses.
+constexpr std::size_t kRunLength = 32;
+// Bands painted side by side; the same number on every machine, as a line
+// crossing from one band into the next may leave a pixel differently.
+constexpr int kBands = 4;
+// Room around what an item covers for line widths and antialiasing, pixels.
+constexpr double kMargin = 16;
 
-bool same_line_style(const Primitive& a, const Primitive& b) {
-  const auto* p = std::get_if<Polyline>(&a);
-  const auto* q = std::get_if<Polyline>(&b);
-  return p && q && p->style == q->style;
+// What the image is painted from: a primitive, or a run of neighbouring
+// lines of one style, with the rows of the image it covers.
+struct Item {
+  std::variant<Primitive, std::vector<Polyline>> what;
+  double top = 1e300, bottom = -1e300;  // page cm, y up
+  // Painted on the whole image at once: hatch lines follow the area they
+  // cover, which a band would cut.
+  bool whole = false;
+};
+
+constexpr double kNothing = 1e300;
+using Batch = std::vector<Item>;
+
+void widen(Item& item, std::span<const Point> points) {
+  for (const Point& p : points) {
+    item.top = std::max(item.top, p.y);
+    item.bottom = std::min(item.bottom, p.y);
+  }
 }
 
-// Paints the primitives in order, neighbouring lines of one style in one
-// stroke (a lego plot has thousands of short outline pieces).
-void paint(CairoPainter& painter, std::span<Primitive> primitives, std::vector<Polyline>& run) {
-  for (std::size_t k = 0; k < primitives.size();) {
-    std::size_t end = k + 1;
-    while (end < primitives.size() && same_line_style(primitives[k], primitives[end])) ++end;
-    if (!std::holds_alternative<Polyline>(primitives[k])) {
-      painter.draw(primitives[k]);
-    } else {
-      run.clear();
-      for (std::size_t n = k; n < end; ++n) run.push_back(std::move(std::get<Polyline>(primitives[n])));
-      painter.draw_lines(run);
-      for (std::size_t n = k; n < end; ++n) std::get<Polyline>(primitives[n]) = std::move(run[n - k]);
-    }
-    k = end;
+Item item_of(Primitive primitive) {
+  Item item{std::move(primitive)};
+  const Primitive& p = std::get<Primitive>(item.what);
+  if (const auto* polygon = std::get_if<Polygon>(&p)) {
+    item.top = -kNothing, item.bottom = kNothing;
+    widen(item, polygon->points);
+    item.whole = polygon->style.interior == Interior::hatch;
+  } else if (const auto* quad = std::get_if<GouraudQuad>(&p)) {
+    item.top = -kNothing, item.bottom = kNothing;
+    widen(item, quad->corners);
   }
+  return item;
 }
 
 }  // namespace
 
-struct ImageDevice::Impl {
+// Rows [top, top + height) of the image, painted by a thread of its own: the
+// bands of an image share nothing but the pixels of their borders' neighbours.
+struct ImageBand {
+  int top = 0;
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
-  double picture_width = 20;
-  double picture_height = 20;
-  DisplayList list;        // painted since the last clear
-  DisplayList gathering;   // not yet handed to the painting thread
-  std::vector<Polyline> run;
-  PaintingThread thread{[this](DisplayList& batch) { paint_batch(batch); }};
+  PaintingThread thread;
 
-  void open(int width, int height) {
+  void open(cairo_surface_t* image, int first_row, int rows) {
     close();
-    surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, width), std::max(1, height));
+    top = first_row;
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    surface = cairo_image_surface_create_for_data(data + static_cast<std::ptrdiff_t>(first_row) * stride,
+                                                  CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(image),
+                                                  rows, stride);
     cr = cairo_create(surface);
+    // Drawn in the coordinates of the whole image.
+    cairo_translate(cr, 0, -first_row);
   }
   void close() {
     if (cr) cairo_destroy(cr);
@@ -61,48 +86,137 @@ struct ImageDevice::Impl {
     cr = nullptr;
     surface = nullptr;
   }
-  CairoPainter painter() const {
-    const int w = cairo_image_surface_get_width(surface);
-    const int h = cairo_image_surface_get_height(surface);
-    return CairoPainter(cr, fit_picture(picture_width, picture_height, w, h, 1e9), 1.0);
+  // Whether an item covering page rows top..bottom reaches the band.
+  bool reaches(const PageMapping& mapping, const Item& item) const {
+    const double rows = cairo_image_surface_get_height(surface);
+    return mapping.y(item.top) - kMargin < top + rows && mapping.y(item.bottom) + kMargin >= top;
   }
-  // On the painting thread.
-  void paint_batch(DisplayList& batch) {
-    CairoPainter p = painter();
-    paint(p, batch, run);
-    for (Primitive& primitive : batch) {
-      if (std::holds_alternative<Clear>(primitive)) {
-        list.clear();
+  void paint(const PageMapping& mapping, const Batch& batch) {
+    CairoPainter painter(cr, mapping, 1.0);
+    for (const Item& item : batch) {
+      if (!reaches(mapping, item)) continue;
+      if (const auto* lines = std::get_if<std::vector<Polyline>>(&item.what)) {
+        painter.draw_lines(*lines);
       } else {
-        list.push_back(std::move(primitive));
+        painter.draw(std::get<Primitive>(item.what));
       }
     }
+    cairo_surface_flush(surface);
   }
-  void draw(Primitive primitive) {
-    if (gathering.size() >= kBatch && !same_line_style(gathering.back(), primitive)) thread.hand_over(gathering);
-    gathering.push_back(std::move(primitive));
+};
+
+struct ImageDevice::Impl {
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;  // the whole image, for the main thread while the bands rest
+  double picture_width = 20;
+  double picture_height = 20;
+  std::vector<std::shared_ptr<const Batch>> list;  // drawn since the last clear
+  Batch gathering;                                 // not yet handed to the bands
+  std::vector<std::unique_ptr<ImageBand>> bands;  // after the surface: they paint on it
+
+  Impl() {
+    for (int k = 0; k < kBands; ++k) bands.push_back(std::make_unique<ImageBand>());
+  }
+  ~Impl() {
+    settle();
+    close();
+  }
+
+  void open(int width, int height) {
+    close();
+    surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, width), std::max(1, height));
+    cr = cairo_create(surface);
+    const int rows = cairo_image_surface_get_height(surface);
+    const int count = static_cast<int>(bands.size());
+    for (int k = 0; k < count; ++k) {
+      const int first = rows * k / count, last = rows * (k + 1) / count;
+      bands[static_cast<std::size_t>(k)]->open(surface, first, std::max(1, last - first));
+    }
+  }
+  void close() {
+    for (auto& band : bands) band->close();
+    if (cr) cairo_destroy(cr);
+    cr = nullptr;
+    if (surface) cairo_surface_destroy(surface);
+    surface = nullptr;
+  }
+  PageMapping mapping() const {
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    return fit_picture(picture_width, picture_height, w, h, 1e9);
+  }
+  void post(std::shared_ptr<const Batch> batch) {
+    const PageMapping m = mapping();
+    CairoPainter painter(cr, m, 1.0);
+    if (batch->size() == 1 && batch->front().whole) {
+      for (auto& band : bands) band->thread.settle();
+      painter.draw(std::get<Primitive>(batch->front().what));
+      cairo_surface_flush(surface);
+      return;
+    }
+    // The clip in force follows the bands'.
+    for (const Item& item : *batch) {
+      const auto* p = std::get_if<Primitive>(&item.what);
+      if (p && std::holds_alternative<Clip>(*p)) painter.draw(*p);
+      if (p && std::holds_alternative<Clear>(*p)) cairo_reset_clip(cr);
+    }
+    for (auto& band : bands) {
+      ImageBand* b = band.get();
+      b->thread.post([b, m, batch] { b->paint(m, *batch); });
+    }
+  }
+  void hand_over() {
+    if (gathering.empty()) return;
+    auto batch = std::make_shared<const Batch>(std::move(gathering));
+    gathering.clear();
+    post(batch);
+    list.push_back(std::move(batch));
   }
   // Waits until everything drawn is on the image.
   void settle() {
-    thread.hand_over(gathering);
-    thread.settle();
+    hand_over();
+    for (auto& band : bands) band->thread.settle();
   }
-  void repaint() {
-    CairoPainter p = painter();
-    p.clear();
-    paint(p, list, run);
+  void draw(Primitive primitive) {
+    if (auto* line = std::get_if<Polyline>(&primitive)) {
+      auto* run = gathering.empty() ? nullptr : std::get_if<std::vector<Polyline>>(&gathering.back().what);
+      if (!run || run->size() >= kRunLength || !(run->back().style == line->style)) {
+        if (gathering.size() >= kBatch) hand_over();
+        gathering.push_back({std::vector<Polyline>{}});
+        run = std::get_if<std::vector<Polyline>>(&gathering.back().what);
+      }
+      Item& item = gathering.back();
+      if (run->empty()) item.top = -kNothing, item.bottom = kNothing;
+      widen(item, line->points);
+      run->push_back(std::move(*line));
+      return;
+    }
+    Item item = item_of(std::move(primitive));
+    if (gathering.size() >= kBatch || item.whole) hand_over();
+    const bool whole = item.whole;
+    gathering.push_back(std::move(item));
+    if (whole) hand_over();
+  }
+  void clear() {
+    hand_over();
+    list.clear();
+    gathering.push_back(item_of(Clear{}));
+  }
+  // A white image, the picture drawn again on it if `again`.
+  void blank(bool again) {
+    hand_over();
+    post(std::make_shared<const Batch>(Batch{item_of(Clear{})}));
+    if (!again) list.clear();
+    for (const auto& batch : list) post(batch);
   }
 };
 
 ImageDevice::ImageDevice(int width, int height) : impl_(std::make_unique<Impl>()) {
   impl_->open(width, height);
-  impl_->painter().clear();
+  impl_->blank(false);
 }
 
-ImageDevice::~ImageDevice() {
-  impl_->settle();
-  impl_->close();
-}
+ImageDevice::~ImageDevice() = default;
 
 void ImageDevice::draw(Primitive primitive) { impl_->draw(std::move(primitive)); }
 
@@ -112,7 +226,7 @@ void ImageDevice::set_picture_size(double width, double height) {
   impl_->picture_height = height;
 }
 
-void ImageDevice::clear() { draw(Clear{}); }
+void ImageDevice::clear() { impl_->clear(); }
 
 void ImageDevice::polyline(std::span<const Point> points, const LineStyle& style) {
   draw(Polyline{{points.begin(), points.end()}, style});
@@ -147,14 +261,13 @@ void ImageDevice::update() {
 void ImageDevice::resize(int width, int height) {
   impl_->settle();
   impl_->open(width, height);
-  impl_->repaint();
+  impl_->blank(true);
 }
 
 void ImageDevice::resize_blank(int width, int height) {
   impl_->settle();
-  impl_->list.clear();
   impl_->open(width, height);
-  impl_->painter().clear();
+  impl_->blank(false);
 }
 
 int ImageDevice::width() const { return cairo_image_surface_get_width(impl_->surface); }

@@ -1,37 +1,32 @@
 #pragma once
-// Paints primitives on a thread of its own, so that the program goes on
-// describing the picture (and writing the metafile) meanwhile. Primitives
-// are handed over in batches, in order; settle() waits until all of them
-// are painted, after which the caller may touch what the paint call uses.
+// A thread that runs the jobs posted to it one after the other, in order, so
+// that the program goes on describing the picture meanwhile. settle() waits
+// until every job posted so far has run.
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
-
-#include "higz/primitives.hpp"
 
 namespace higz {
 
 class PaintingThread {
  public:
-  // `paint` runs on the thread, one batch at a time, and may empty it.
-  explicit PaintingThread(std::function<void(DisplayList&)> paint);
+  PaintingThread();
   ~PaintingThread();
   PaintingThread(const PaintingThread&) = delete;
   PaintingThread& operator=(const PaintingThread&) = delete;
 
-  // Moves the primitives of `batch` to the thread, leaving it empty.
-  void hand_over(DisplayList& batch);
+  void post(std::function<void()> job);
   void settle();
 
  private:
   void run();
 
-  std::function<void(DisplayList&)> paint_;
   std::mutex mutex_;
   std::condition_variable work_, done_;
-  DisplayList handed_;     // handed over, waiting for the thread
+  std::deque<std::function<void()>> jobs_;
   bool busy_ = false;
   bool stop_ = false;
   std::thread thread_;
