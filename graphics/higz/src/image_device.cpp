@@ -11,9 +11,9 @@
 namespace higz {
 namespace {
 
-// Items gathered before the painting threads get them: few enough that they
-// start early, enough that handing over costs little.
-constexpr std::size_t kBatch = 64;
+// Primitives gathered before the painting threads get them: few enough that
+// they start early, enough that waking them costs little.
+constexpr std::size_t kBatch = 512;
 // Neighbouring lines of one style are stroked together, so many at most: a
 // short run covers a small area, which cairo strokes fastest, and is left out
 // by the bands it misses.
@@ -112,6 +112,7 @@ struct ImageDevice::Impl {
   double picture_height = 20;
   std::vector<std::shared_ptr<const Batch>> list;  // drawn since the last clear
   Batch gathering;                                 // not yet handed to the bands
+  std::size_t gathered = 0;                        // primitives in it
   std::vector<std::unique_ptr<ImageBand>> bands;  // after the surface: they paint on it
 
   Impl() {
@@ -169,6 +170,7 @@ struct ImageDevice::Impl {
     if (gathering.empty()) return;
     auto batch = std::make_shared<const Batch>(std::move(gathering));
     gathering.clear();
+    gathered = 0;
     post(batch);
     list.push_back(std::move(batch));
   }
@@ -181,7 +183,7 @@ struct ImageDevice::Impl {
     if (auto* line = std::get_if<Polyline>(&primitive)) {
       auto* run = gathering.empty() ? nullptr : std::get_if<std::vector<Polyline>>(&gathering.back().what);
       if (!run || run->size() >= kRunLength || !(run->back().style == line->style)) {
-        if (gathering.size() >= kBatch) hand_over();
+        if (gathered >= kBatch) hand_over();
         gathering.push_back({std::vector<Polyline>{}});
         run = std::get_if<std::vector<Polyline>>(&gathering.back().what);
       }
@@ -189,10 +191,12 @@ struct ImageDevice::Impl {
       if (run->empty()) item.top = -kNothing, item.bottom = kNothing;
       widen(item, line->points);
       run->push_back(std::move(*line));
+      ++gathered;
       return;
     }
     Item item = item_of(std::move(primitive));
-    if (gathering.size() >= kBatch || item.whole) hand_over();
+    if (gathered >= kBatch || item.whole) hand_over();
+    ++gathered;
     const bool whole = item.whole;
     gathering.push_back(std::move(item));
     if (whole) hand_over();
