@@ -18,17 +18,18 @@ constexpr std::size_t kBatch = 512;
 // short run covers a small area, which cairo strokes fastest, and is left out
 // by the bands it misses.
 constexpr std::size_t kRunLength = 32;
-// Bands painted side by side; the same number on every machine, as a line
-// crossing from one band into the next may leave a pixel differently.
+// The image is cut into bands of columns (lego bars and the edges of a
+// surface run up and down), each painted by a thread of its own. cairo
+// fills one area at a time whatever the thread, so more bands gain little.
 constexpr int kBands = 4;
 // Room around what an item covers for line widths and antialiasing, pixels.
 constexpr double kMargin = 16;
 
 // What the image is painted from: a primitive, or a run of neighbouring
-// lines of one style, with the rows of the image it covers.
+// lines of one style, with the columns of the image it covers.
 struct Item {
   std::variant<Primitive, std::vector<Polyline>> what;
-  double top = 1e300, bottom = -1e300;  // page cm, y up
+  double left = -1e300, right = 1e300;  // page cm
   // Painted on the whole image at once: hatch lines follow the area they
   // cover, which a band would cut.
   bool whole = false;
@@ -39,8 +40,8 @@ using Batch = std::vector<Item>;
 
 void widen(Item& item, std::span<const Point> points) {
   for (const Point& p : points) {
-    item.top = std::max(item.top, p.y);
-    item.bottom = std::min(item.bottom, p.y);
+    item.left = std::min(item.left, p.x);
+    item.right = std::max(item.right, p.x);
   }
 }
 
@@ -48,11 +49,11 @@ Item item_of(Primitive primitive) {
   Item item{std::move(primitive)};
   const Primitive& p = std::get<Primitive>(item.what);
   if (const auto* polygon = std::get_if<Polygon>(&p)) {
-    item.top = -kNothing, item.bottom = kNothing;
+    item.left = kNothing, item.right = -kNothing;
     widen(item, polygon->points);
     item.whole = polygon->style.interior == Interior::hatch;
   } else if (const auto* quad = std::get_if<GouraudQuad>(&p)) {
-    item.top = -kNothing, item.bottom = kNothing;
+    item.left = kNothing, item.right = -kNothing;
     widen(item, quad->corners);
   }
   return item;
@@ -60,25 +61,30 @@ Item item_of(Primitive primitive) {
 
 }  // namespace
 
-// Rows [top, top + height) of the image, painted by a thread of its own: the
-// bands of an image share nothing but the pixels of their borders' neighbours.
+// Columns [left, right) of the image, painted by a thread of its own. A band
+// is painted on an image of its own that reaches kMargin columns further on
+// either side, so that its columns come out as on the whole image, and then
+// copied into the image.
 struct ImageBand {
-  int top = 0;
+  int left = 0, right = 0;
+  int origin = 0;  // the first column of the band's own image
+  cairo_surface_t* image = nullptr;
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   PaintingThread thread;
 
-  void open(cairo_surface_t* image, int first_row, int rows) {
+  void open(cairo_surface_t* whole, int first_column, int last_column) {
     close();
-    top = first_row;
-    unsigned char* data = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    surface = cairo_image_surface_create_for_data(data + static_cast<std::ptrdiff_t>(first_row) * stride,
-                                                  CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(image),
-                                                  rows, stride);
+    image = whole;
+    left = first_column;
+    right = last_column;
+    origin = std::max(0, left - static_cast<int>(kMargin));
+    const int end = std::min(cairo_image_surface_get_width(image), right + static_cast<int>(kMargin));
+    surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, end - origin),
+                                         cairo_image_surface_get_height(image));
     cr = cairo_create(surface);
     // Drawn in the coordinates of the whole image.
-    cairo_translate(cr, 0, -first_row);
+    cairo_translate(cr, -origin, 0);
   }
   void close() {
     if (cr) cairo_destroy(cr);
@@ -86,10 +92,9 @@ struct ImageBand {
     cr = nullptr;
     surface = nullptr;
   }
-  // Whether an item covering page rows top..bottom reaches the band.
   bool reaches(const PageMapping& mapping, const Item& item) const {
-    const double rows = cairo_image_surface_get_height(surface);
-    return mapping.y(item.top) - kMargin < top + rows && mapping.y(item.bottom) + kMargin >= top;
+    const double columns = cairo_image_surface_get_width(surface);
+    return mapping.x(item.left) - kMargin < origin + columns && mapping.x(item.right) + kMargin >= origin;
   }
   void paint(const PageMapping& mapping, const Batch& batch) {
     CairoPainter painter(cr, mapping, 1.0);
@@ -101,7 +106,24 @@ struct ImageBand {
         painter.draw(std::get<Primitive>(item.what));
       }
     }
+  }
+  // Copies the band's columns into the image, or all of its own image's
+  // columns from the image.
+  void copy(bool into_image) {
     cairo_surface_flush(surface);
+    constexpr int kPixelBytes = 4;
+    unsigned char* own = cairo_image_surface_get_data(surface);
+    unsigned char* whole = cairo_image_surface_get_data(image);
+    const int own_stride = cairo_image_surface_get_stride(surface);
+    const int stride = cairo_image_surface_get_stride(image);
+    const int from = into_image ? left : origin;
+    const int columns = into_image ? right - from : cairo_image_surface_get_width(surface);
+    for (int row = 0; row < cairo_image_surface_get_height(surface); ++row) {
+      unsigned char* mine = own + static_cast<std::ptrdiff_t>(row) * own_stride + (from - origin) * kPixelBytes;
+      unsigned char* theirs = whole + static_cast<std::ptrdiff_t>(row) * stride + from * kPixelBytes;
+      std::copy_n(into_image ? mine : theirs, columns * kPixelBytes, into_image ? theirs : mine);
+    }
+    cairo_surface_mark_dirty(surface);
   }
 };
 
@@ -127,11 +149,9 @@ struct ImageDevice::Impl {
     close();
     surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, width), std::max(1, height));
     cr = cairo_create(surface);
-    const int rows = cairo_image_surface_get_height(surface);
-    const int count = static_cast<int>(bands.size());
-    for (int k = 0; k < count; ++k) {
-      const int first = rows * k / count, last = rows * (k + 1) / count;
-      bands[static_cast<std::size_t>(k)]->open(surface, first, std::max(1, last - first));
+    const int columns = cairo_image_surface_get_width(surface);
+    for (int k = 0; k < kBands; ++k) {
+      bands[static_cast<std::size_t>(k)]->open(surface, columns * k / kBands, columns * (k + 1) / kBands);
     }
   }
   void close() {
@@ -150,9 +170,10 @@ struct ImageDevice::Impl {
     const PageMapping m = mapping();
     CairoPainter painter(cr, m, 1.0);
     if (batch->size() == 1 && batch->front().whole) {
-      for (auto& band : bands) band->thread.settle();
+      settle_bands();
       painter.draw(std::get<Primitive>(batch->front().what));
       cairo_surface_flush(surface);
+      for (auto& band : bands) band->copy(false);
       return;
     }
     // The clip in force follows the bands'.
@@ -177,7 +198,16 @@ struct ImageDevice::Impl {
   // Waits until everything drawn is on the image.
   void settle() {
     hand_over();
+    settle_bands();
+  }
+  void settle_bands() {
+    cairo_surface_flush(surface);
+    for (auto& band : bands) {
+      ImageBand* b = band.get();
+      b->thread.post([b] { b->copy(true); });
+    }
     for (auto& band : bands) band->thread.settle();
+    cairo_surface_mark_dirty(surface);
   }
   void draw(Primitive primitive) {
     if (auto* line = std::get_if<Polyline>(&primitive)) {
@@ -188,7 +218,7 @@ struct ImageDevice::Impl {
         run = std::get_if<std::vector<Polyline>>(&gathering.back().what);
       }
       Item& item = gathering.back();
-      if (run->empty()) item.top = -kNothing, item.bottom = kNothing;
+      if (run->empty()) item.left = kNothing, item.right = -kNothing;
       widen(item, line->points);
       run->push_back(std::move(*line));
       ++gathered;
