@@ -18,7 +18,9 @@ std::string value(float v) {
   const std::string field = fieldio::general(v, 12, 5);
   const auto first = field.find_first_not_of(' ');
   const auto last = field.find_last_not_of(' ');
-  return " " + field.substr(first, last - first + 1) + " ";
+  std::string trimmed = " ";
+  trimmed.append(field, first, last - first + 1).append(" ");
+  return trimmed;
 }
 
 }  // namespace

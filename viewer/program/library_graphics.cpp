@@ -95,8 +95,9 @@ void LibraryGraphics::ixclrwi() { workstations_.ixclrwi(); }
 
 void LibraryGraphics::igterm() { workstations_.igterm(); }
 
-void LibraryGraphics::igmeta(std::int32_t /*lun*/, std::int32_t kwtype, std::ostream& file) {
-  workstations_.igmeta(file, kwtype);
+void LibraryGraphics::igmeta(std::int32_t /*lun*/, std::int32_t kwtype, std::ostream& file,
+                             std::string_view file_name) {
+  workstations_.igmeta(file, kwtype, file_name);
 }
 
 void LibraryGraphics::igmeta_close() { workstations_.igmeta(kCloseMetafile, 0); }

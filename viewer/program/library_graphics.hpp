@@ -46,7 +46,7 @@ class LibraryGraphics : public Graphics {
   void ixrscwi(std::int32_t window, std::int32_t width, std::int32_t height) override;
   void ixclrwi() override;
   void igterm() override;
-  void igmeta(std::int32_t lun, std::int32_t kwtype, std::ostream& file) override;
+  void igmeta(std::int32_t lun, std::int32_t kwtype, std::ostream& file, std::string_view file_name) override;
   void igmeta_close() override;
 
  private:

@@ -65,7 +65,7 @@ void Pages::openps() {
   if (!unit9_) {
     throw fieldio::OrderlyStop("cannot open " + std::string(kMetafileName) + ": " + std::strerror(errno));
   }
-  graphics_.igmeta(kMetafileUnit, kMetafileType, unit9_);
+  graphics_.igmeta(kMetafileUnit, kMetafileType, unit9_, kMetafileName);
   ionumb_.psopen = 1;
 }
 

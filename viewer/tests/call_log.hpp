@@ -15,6 +15,7 @@ class CallLog : public Graphics {
   std::vector<std::string> calls;
   WindowGeometry window{0, 0, 599, 599};
   WindowGeometry display{0, 0, 1920, 1080};
+  std::string metafile_name;  // as the last igmeta gave it
 
   void hlimit(std::int32_t nwords) override { add("hlimit", nwords); }
   void hbook1(std::int32_t id, std::string_view title, std::int32_t nx, float xmi, float xma, float vmx) override {
@@ -66,8 +67,9 @@ class CallLog : public Graphics {
   }
   void ixclrwi() override { add("ixclrwi"); }
   void igterm() override { add("igterm"); }
-  void igmeta(std::int32_t lun, std::int32_t kwtype, std::ostream& file) override {
+  void igmeta(std::int32_t lun, std::int32_t kwtype, std::ostream& file, std::string_view file_name) override {
     add("igmeta", lun, kwtype);
+    metafile_name = file_name;
     file << "%!PS page\n";
   }
   void igmeta_close() override { add("igmeta", 999, 0); }

@@ -112,6 +112,7 @@ TEST(Openps, RewritesHistPsOnlyAtTheFirstZone) {
   EXPECT_EQ(rig.page.ionumb.psopen, 0);
   EXPECT_EQ(rig.graphics.calls, (std::vector<std::string>{"igmeta 9 -111", "igterm", "igmeta 999 0",
                                                           "igmeta 9 -111", "igterm", "igmeta 999 0"}));
+  EXPECT_EQ(rig.graphics.metafile_name, "hist.ps");
   EXPECT_EQ(file_text("hist.ps"), "%!PS page\n");
 }
 

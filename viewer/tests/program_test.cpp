@@ -94,6 +94,7 @@ TEST(Molvexhist, SessionThroughEveryStyle) {
   }
   expect_zones(work / "printed.ps", {1, 2, 3, 4});
   expect_zones(work / "hist.ps", {1, 2, 3, 4, 5});
+  EXPECT_NE(read_file(work / "hist.ps").find("\n%%Title: hist.ps (Portrait A 4)\n"), std::string::npos);
 }
 
 TEST(Molvexhist, WithoutADisplayTheMetafileStillHoldsThePage) {

@@ -6,10 +6,17 @@
 #include <numbers>
 #include <vector>
 
-#include "cairo_text.hpp"
+#include "lettering.hpp"
 #include "patterns.hpp"
 
 namespace higz {
+namespace {
+
+// A width scale w is max(INT(w / 2.2), 1) pixels wide on the screen.
+double screen_width(double scale) { return std::max(1.0, std::trunc(scale / 2.2)); }
+
+}  // namespace
+
 void CairoPainter::draw(const Primitive& primitive) {
   std::visit([this](const auto& p) { (*this)(p); }, primitive);
 }
@@ -29,31 +36,55 @@ void CairoPainter::path(const std::vector<Point>& points, bool close) {
 void CairoPainter::operator()(const Polyline& p) { draw_lines(std::span(&p, 1)); }
 
 void CairoPainter::draw_lines(std::span<const Polyline> lines) {
-  cairo_new_path(cr_);
-  for (const Polyline& line : lines) {
-    if (line.points.size() < 2) continue;
-    cairo_new_sub_path(cr_);
-    for (const Point& q : line.points) cairo_line_to(cr_, mapping_.x(q.x), mapping_.y(q.y));
-  }
   if (lines.empty()) return;
-  const Polyline& p = lines.front();
-  source(p.style.colour);
-  cairo_set_line_width(cr_, hairline_ * std::max(1.0, p.style.width));
-  const std::vector<double> dashes = dash_pattern(p.style.type, mapping_.scale);
-  if (!dashes.empty()) cairo_set_dash(cr_, dashes.data(), static_cast<int>(dashes.size()), 0);
+  const LineStyle& style = lines.front().style;
+  dashes_.set_type(style.type);
+  const double width = hairline_ * screen_width(style.width);
+  cairo_new_path(cr_);
+  if (screen_dashes(style.type).empty()) {
+    for (const Polyline& line : lines) {
+      if (line.points.size() < 2) continue;
+      cairo_new_sub_path(cr_);
+      for (const Point& q : line.points) cairo_line_to(cr_, mapping_.x(q.x), mapping_.y(q.y));
+    }
+  } else {
+    dashed_path(lines, width);
+  }
+  source(style.colour);
+  cairo_set_line_width(cr_, width);
   // On an image, lines with 16 levels of coverage look as with cairo's
   // finest antialiasing and take a third less time (a lego plot strokes
   // thousands of cell outlines).
   if (on_image()) cairo_set_antialias(cr_, CAIRO_ANTIALIAS_FAST);
   cairo_stroke(cr_);
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
-  cairo_set_dash(cr_, nullptr, 0, 0);
+}
+
+// The dashes of the lines within the clip, a dash running on over a corner
+// continuing its sub-path.
+void CairoPainter::dashed_path(std::span<const Polyline> lines, double width) {
+  Rect view;
+  cairo_clip_extents(cr_, &view.x0, &view.y0, &view.x1, &view.y1);
+  view = {view.x0 - width, view.y0 - width, view.x1 + width, view.y1 + width};
+  std::vector<Point> pixels;
+  std::vector<Segment> on;
+  for (const Polyline& line : lines) {
+    pixels.clear();
+    for (const Point& q : line.points) pixels.push_back({mapping_.x(q.x), mapping_.y(q.y)});
+    dashes_.dash(pixels, view, on);
+  }
+  Point end{NAN, NAN};
+  for (const Segment& s : on) {
+    if (s.x0 != end.x || s.y0 != end.y) cairo_move_to(cr_, s.x0, s.y0);
+    cairo_line_to(cr_, s.x1, s.y1);
+    end = {s.x1, s.y1};
+  }
 }
 
 void CairoPainter::operator()(const Polygon& p) {
   if (p.points.size() < 3) return;
-  path(p.points, true);
   if (p.style.interior == Interior::solid) {
+    path(p.points, true);
     // Whole pixels: no seams between neighbouring filled cells on screen.
     source(p.style.colour);
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
@@ -61,23 +92,23 @@ void CairoPainter::operator()(const Polygon& p) {
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
     return;
   }
-  hatch(p.style);
+  hatch(p);
 }
 
-// Parallel lines across the current path, clipped to it.
-void CairoPainter::hatch(const FillStyle& style) {
-  cairo_save(cr_);
-  cairo_clip(cr_);
-  double x0, y0, x1, y1;
-  cairo_clip_extents(cr_, &x0, &y0, &x1, &y1);
-  for (const Segment& s : hatch_lines(style.hatch, x0, y0, x1, y1, mapping_.scale, hairline_)) {
+// The hatch lines inside the polygon, within the clip.
+void CairoPainter::hatch(const Polygon& p) {
+  std::vector<Point> on_surface;
+  for (const Point& q : p.points) on_surface.push_back({mapping_.x(q.x), mapping_.y(q.y)});
+  Rect view;
+  cairo_clip_extents(cr_, &view.x0, &view.y0, &view.x1, &view.y1);
+  cairo_new_path(cr_);
+  for (const Segment& s : hatch_lines(p.style.hatch, on_surface, view, mapping_, hairline_)) {
     cairo_move_to(cr_, s.x0, s.y0);
     cairo_line_to(cr_, s.x1, s.y1);
   }
-  source(style.colour);
+  source(p.style.colour);
   cairo_set_line_width(cr_, hairline_);
   cairo_stroke(cr_);
-  cairo_restore(cr_);
 }
 
 void CairoPainter::operator()(const Markers& p) {
@@ -168,7 +199,15 @@ void CairoPainter::set_pixels(cairo_surface_t* target, const Markers& p) {
   cairo_surface_mark_dirty(target);
 }
 
-void CairoPainter::operator()(const Text& p) { draw_text(cr_, mapping_, p); }
+// Texts are drawn in solid lines: the dash phase starts anew after one.
+void CairoPainter::operator()(const Text& p) {
+  dashes_.set_type(LineType::solid);
+  const LineStyle line{p.style.colour, LineType::solid, 1};
+  std::vector<Polyline> strokes;
+  letter_text(p.anchor, p.text, p.style, GlyphLibrary::installed(),
+              [&](std::span<const Point> stroke) { strokes.push_back({{stroke.begin(), stroke.end()}, line}); });
+  draw_lines(strokes);
+}
 
 void CairoPainter::operator()(const GouraudQuad& p) {
   cairo_pattern_t* mesh = cairo_pattern_create_mesh();

@@ -1,6 +1,6 @@
 #pragma once
-// Draws the primitives on a cairo context: the one renderer behind the
-// window, the PostScript page and the PNG pictures.
+// Draws the primitives on a cairo image: the renderer behind the window and
+// its PNG pictures, with the screen's line widths and dashes.
 
 #include <cairo.h>
 
@@ -8,18 +8,20 @@
 
 #include "higz/primitives.hpp"
 #include "page_mapping.hpp"
+#include "screen_dashes.hpp"
 
 namespace higz {
 
 class CairoPainter {
  public:
-  // `hairline`: the width of the thinnest line in surface units.
-  CairoPainter(cairo_t* cr, PageMapping mapping, double hairline)
-      : cr_(cr), mapping_(mapping), hairline_(hairline) {}
+  // `hairline`: the width of the thinnest line in surface units; `dashes`:
+  // the dash phase, kept from one painter to the next.
+  CairoPainter(cairo_t* cr, PageMapping mapping, double hairline, ScreenDashes& dashes)
+      : cr_(cr), mapping_(mapping), hairline_(hairline), dashes_(dashes) {}
 
   void draw(const Primitive& primitive);
-  // Lines of one style stroked together, each its own sub-path (dashes start
-  // anew on each): what separate strokes would show, in one stroke.
+  // Lines of one style stroked together, each its own sub-path, the dash
+  // phase carried from one to the next: what separate strokes would show.
   void draw_lines(std::span<const Polyline> lines);
   // Paints the whole surface white and lifts any clip.
   void clear();
@@ -38,13 +40,15 @@ class CairoPainter {
   void dots(const Markers& p);
   void set_pixels(cairo_surface_t* target, const Markers& p);
   void path(const std::vector<Point>& points, bool close);
-  void hatch(const FillStyle& style);
+  void dashed_path(std::span<const Polyline> lines, double width);
+  void hatch(const Polygon& p);
   void source(const Colour& c) { cairo_set_source_rgb(cr_, c.r, c.g, c.b); }
   bool on_image() const { return cairo_surface_get_type(cairo_get_target(cr_)) == CAIRO_SURFACE_TYPE_IMAGE; }
 
   cairo_t* cr_;
   PageMapping mapping_;
   double hairline_;
+  ScreenDashes& dashes_;
 };
 
 }  // namespace higz

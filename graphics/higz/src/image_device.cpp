@@ -7,6 +7,8 @@
 
 #include "cairo_painter.hpp"
 #include "painting_thread.hpp"
+#include "patterns.hpp"
+#include "screen_dashes.hpp"
 
 namespace higz {
 namespace {
@@ -71,6 +73,7 @@ struct ImageBand {
   cairo_surface_t* image = nullptr;
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
+  ScreenDashes dashes;  // the phase after what the band has painted
   PaintingThread thread;
 
   void open(cairo_surface_t* whole, int first_column, int last_column) {
@@ -97,14 +100,22 @@ struct ImageBand {
     return mapping.x(item.left) - kMargin < origin + columns && mapping.x(item.right) + kMargin >= origin;
   }
   void paint(const PageMapping& mapping, const Batch& batch) {
-    CairoPainter painter(cr, mapping, 1.0);
+    CairoPainter painter(cr, mapping, 1.0, dashes);
     for (const Item& item : batch) {
-      if (!reaches(mapping, item)) continue;
-      if (const auto* lines = std::get_if<std::vector<Polyline>>(&item.what)) {
-        painter.draw_lines(*lines);
-      } else {
-        painter.draw(std::get<Primitive>(item.what));
+      const auto* lines = std::get_if<std::vector<Polyline>>(&item.what);
+      if (!reaches(mapping, item)) {
+        // Lines elsewhere still end a dash pattern of another type.
+        if (lines) dashes.set_type(lines->front().style.type);
+        continue;
       }
+      if (lines) {
+        painter.draw_lines(*lines);
+        continue;
+      }
+      const Primitive& p = std::get<Primitive>(item.what);
+      // The picture is gone: the next line starts its dash pattern anew.
+      if (std::holds_alternative<Clear>(p)) dashes = {};
+      painter.draw(p);
     }
   }
   // Copies the band's columns into the image, or all of its own image's
@@ -130,6 +141,7 @@ struct ImageBand {
 struct ImageDevice::Impl {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;  // the whole image, for the main thread while the bands rest
+  ScreenDashes dashes;    // of what the main thread paints: no lines
   double picture_width = 20;
   double picture_height = 20;
   std::vector<std::shared_ptr<const Batch>> list;  // drawn since the last clear
@@ -168,7 +180,7 @@ struct ImageDevice::Impl {
   }
   void post(std::shared_ptr<const Batch> batch) {
     const PageMapping m = mapping();
-    CairoPainter painter(cr, m, 1.0);
+    CairoPainter painter(cr, m, 1.0, dashes);
     if (batch->size() == 1 && batch->front().whole) {
       settle_bands();
       painter.draw(std::get<Primitive>(batch->front().what));
@@ -218,8 +230,10 @@ struct ImageDevice::Impl {
         run = std::get_if<std::vector<Polyline>>(&gathering.back().what);
       }
       Item& item = gathering.back();
-      if (run->empty()) item.left = kNothing, item.right = -kNothing;
-      widen(item, line->points);
+      // Dashed lines reach every band: the phase runs on through all of them.
+      const bool dashed = !screen_dashes(line->style.type).empty();
+      if (run->empty() && !dashed) item.left = kNothing, item.right = -kNothing;
+      if (!dashed) widen(item, line->points);
       run->push_back(std::move(*line));
       ++gathered;
       return;

@@ -7,6 +7,8 @@ struct PageMapping {
   double scale = 1;   // surface units per cm
   double left = 0;    // surface position of the picture's lower left corner
   double bottom = 0;
+  double width = 0;   // the picture, cm
+  double height = 0;
 
   double x(double cm) const { return left + cm * scale; }
   double y(double cm) const { return bottom - cm * scale; }
@@ -21,7 +23,7 @@ inline PageMapping fit_picture(double width, double height, double area_width,
   if (max_scale < scale) scale = max_scale;
   const double left = (area_width - width * scale) / 2;
   const double top = (area_height - height * scale) / 2;
-  return {scale, left, top + height * scale};
+  return {scale, left, top + height * scale, width, height};
 }
 
 }  // namespace higz

@@ -1,14 +1,12 @@
 #include "higz/postscript_device.hpp"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <ostream>
 #include <vector>
 
-#include "cairo_text.hpp"
+#include "lettering.hpp"
 #include "page_mapping.hpp"
 #include "patterns.hpp"
 #include "postscript_writer.hpp"
@@ -17,11 +15,20 @@ namespace higz {
 namespace {
 
 constexpr double points_per_cm = 72 / 2.54;
-constexpr double a4_width = 21.0 * points_per_cm;
-constexpr double a4_height = 29.7 * points_per_cm;
+constexpr double a4_width = 595;  // whole points, as A4 sheets are set up
+constexpr double a4_height = 842;
 constexpr double usable_width = 19.6 * points_per_cm;
 constexpr double usable_height = 27.7 * points_per_cm;
-constexpr double hairline = PostscriptWriter::hairline;
+// The metafile's own centimetre (113.42 units of a quarter point) and the
+// point its pictures are centred on, a little off the middle of the sheet:
+// pages line up with those printed before, to the pixel.
+constexpr double picture_points_per_cm = 113.42 / 4;
+constexpr double centre_x = 297.88;
+constexpr double centre_y = a4_height - 420.99;  // from the top
+constexpr double thinnest_line = 0.25;  // points: a line of width scale 1
+
+// A width scale n strokes INT(n) times the thinnest line, at least once.
+double line_width(double scale) { return thinnest_line * std::max(1.0, std::trunc(scale)); }
 
 struct Box {
   double x0, y0, x1, y1;  // points, y down
@@ -42,19 +49,13 @@ struct PostscriptDevice::Impl {
   // Gouraud quads into one shading.
   enum class Open { nothing, stroke, mesh } open = Open::nothing;
   LineStyle stroke_style;
-  // Glyph outlines come from cairo, laid out as on every other device.
-  cairo_surface_t* glyph_surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
-  cairo_t* glyphs = cairo_create(glyph_surface);
 
-  explicit Impl(std::ostream& out) : ps(out, a4_width, a4_height) {}
-  ~Impl() {
-    cairo_destroy(glyphs);
-    cairo_surface_destroy(glyph_surface);
-  }
+  Impl(std::ostream& out, std::string_view file_name) : ps(out, a4_width, a4_height, file_name) {}
 
   void place(double width, double height) {
-    const PageMapping fit = fit_picture(width, height, usable_width, usable_height, points_per_cm);
-    mapping = {fit.scale, (a4_width - width * fit.scale) / 2, (a4_height + height * fit.scale) / 2};
+    mapping = fit_picture(width, height, usable_width, usable_height, picture_points_per_cm);
+    mapping.left = centre_x - width * mapping.scale / 2;
+    mapping.bottom = centre_y + height * mapping.scale / 2;
   }
   void point(const Point& p) { ps.point(mapping.x(p.x), mapping.y(p.y)); }
 
@@ -99,77 +100,39 @@ struct PostscriptDevice::Impl {
     ps.widen_ink(w / 2);
     width = w;
   }
-  void set_dashes(const std::vector<double>& pattern) {
-    if (dashes == pattern) return;
+  // The pattern starts anew on every sub-path of a stroke.
+  void set_dashes(std::span<const double> pattern) {
+    if (dashes && std::ranges::equal(*dashes, pattern)) return;
     ps.raw("[");
     for (double d : pattern) ps.length(d);
     ps.op("]0 d");
-    dashes = pattern;
+    dashes.emplace(pattern.begin(), pattern.end());
   }
 
-  void hatch(const std::vector<Point>& outline, const FillStyle& style);
-  void glyph_path(const Text& text);
+  void hatch(std::span<const Point> outline, const FillStyle& style);
 };
 
-// The hatch lines over the polygon, clipped to it, as the cairo painter
-// draws them: across the polygon's box within the clip, in whole points.
-void PostscriptDevice::Impl::hatch(const std::vector<Point>& outline, const FillStyle& style) {
-  Box box{1e30, 1e30, -1e30, -1e30};
-  for (const Point& p : outline) {
-    const double x = mapping.x(p.x), y = mapping.y(p.y);
-    box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
-  }
-  if (clip) box = {std::max(box.x0, clip->x0), std::max(box.y0, clip->y0), std::min(box.x1, clip->x1), std::min(box.y1, clip->y1)};
-  box = {std::floor(box.x0), std::floor(box.y0), std::ceil(box.x1), std::ceil(box.y1)};
-  if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
-  ps.op("q");
-  for (std::size_t k = 0; k < outline.size(); ++k) {
-    point(outline[k]);
-    ps.op(k == 0 ? "m" : "l");
-  }
-  ps.op("clip n");
-  for (const Segment& s : hatch_lines(style.hatch, box.x0, box.y0, box.x1, box.y1, mapping.scale, hairline)) {
+// The hatch lines inside the polygon, each piece ending on its edges.
+void PostscriptDevice::Impl::hatch(std::span<const Point> outline, const FillStyle& style) {
+  std::vector<Point> on_page;
+  for (const Point& p : outline) on_page.push_back({mapping.x(p.x), mapping.y(p.y)});
+  const Rect view = clip ? Rect{clip->x0, clip->y0, clip->x1, clip->y1} : Rect{0, 0, a4_width, a4_height};
+  const std::vector<Segment> pieces = hatch_lines(style.hatch, on_page, view, mapping, thinnest_line);
+  if (pieces.empty()) return;
+  set_colour(style.colour);
+  set_width(thinnest_line);
+  set_dashes({});
+  for (const Segment& s : pieces) {
     ps.point(s.x0, s.y0);
     ps.op("m");
     ps.point(s.x1, s.y1);
     ps.op("l");
   }
-  set_colour(style.colour);
-  set_width(hairline);
-  set_dashes({});
-  ps.op("S Q");
-  forget_state();
+  ps.op("S");
 }
 
-// Writes the outlines of the text's glyphs as one path.
-void PostscriptDevice::Impl::glyph_path(const Text& text) {
-  text_outline(glyphs, mapping, text);
-  cairo_path_t* path = cairo_copy_path(glyphs);
-  cairo_new_path(glyphs);
-  for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
-    const cairo_path_data_t* d = &path->data[i];
-    switch (d->header.type) {
-      case CAIRO_PATH_MOVE_TO:
-        ps.point(d[1].point.x, d[1].point.y);
-        ps.op("m");
-        break;
-      case CAIRO_PATH_LINE_TO:
-        ps.point(d[1].point.x, d[1].point.y);
-        ps.op("l");
-        break;
-      case CAIRO_PATH_CURVE_TO:
-        for (int k = 1; k <= 3; ++k) ps.point(d[k].point.x, d[k].point.y);
-        ps.op("c");
-        break;
-      case CAIRO_PATH_CLOSE_PATH:
-        ps.op("closepath");
-        break;
-    }
-  }
-  cairo_path_destroy(path);
-}
-
-PostscriptDevice::PostscriptDevice(std::ostream& out) : impl_(std::make_unique<Impl>(out)) {
+PostscriptDevice::PostscriptDevice(std::ostream& out, std::string_view file_name)
+    : impl_(std::make_unique<Impl>(out, file_name)) {
   impl_->place(20, 20);
 }
 
@@ -192,8 +155,8 @@ void PostscriptDevice::polyline(std::span<const Point> points, const LineStyle& 
   if (d.open != Impl::Open::stroke || !(d.stroke_style == style)) {
     d.start();
     d.set_colour(style.colour);
-    d.set_width(hairline * std::max(1.0, style.width));
-    d.set_dashes(dash_pattern(style.type, d.mapping.scale));
+    d.set_width(line_width(style.width));
+    d.set_dashes(paper_dashes(style.type));
     d.open = Impl::Open::stroke;
     d.stroke_style = style;
   }
@@ -210,7 +173,7 @@ void PostscriptDevice::polygon(std::span<const Point> points, const FillStyle& s
   d.start();
   if (points.size() < 3) return;
   if (style.interior == Interior::hatch) {
-    d.hatch({points.begin(), points.end()}, style);
+    d.hatch(points, style);
     return;
   }
   d.set_colour(style.colour);
@@ -226,9 +189,9 @@ void PostscriptDevice::markers(std::span<const Point> points, const MarkerStyle&
   d.start();
   if (points.empty()) return;
   d.set_colour(style.colour);
-  d.set_width(hairline);
+  d.set_width(thinnest_line);
   d.set_dashes({});
-  const double half = style.type == 1 ? hairline / 2 : style.size * d.mapping.scale / 2;
+  const double half = style.type == 1 ? PostscriptWriter::dot_length / 2 : style.size * d.mapping.scale / 2;
   if (style.type != 1) d.ps.widen_ink(half);
   auto segment = [&](double x0, double y0, double x1, double y1) {
     d.ps.point(x0, y0);
@@ -240,7 +203,7 @@ void PostscriptDevice::markers(std::span<const Point> points, const MarkerStyle&
     const double x = d.mapping.x(p.x), y = d.mapping.y(p.y);
     switch (style.type) {
       case 1:
-        d.ps.point(x - half, y);
+        d.ps.point(x - half, y - half);
         d.ps.op("D");
         break;
       case 4:
@@ -263,16 +226,14 @@ void PostscriptDevice::markers(std::span<const Point> points, const MarkerStyle&
         break;
     }
   }
-  d.ps.op("S");
+  d.ps.op(style.type == 1 ? "f" : "S");
 }
 
 void PostscriptDevice::text(Point anchor, std::string_view text, const TextStyle& style) {
   if (impl_->finished) return;
-  Impl& d = *impl_;
-  d.start();
-  d.set_colour(style.colour);
-  d.glyph_path(Text{anchor, std::string(text), style});
-  d.ps.op("f");
+  const LineStyle line{style.colour, LineType::solid, 1};
+  letter_text(anchor, text, style, GlyphLibrary::installed(),
+              [&](std::span<const Point> stroke) { polyline(stroke, line); });
 }
 
 void PostscriptDevice::gouraud_quad(const std::array<Point, 4>& corners,

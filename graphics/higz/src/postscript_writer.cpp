@@ -10,6 +10,11 @@ namespace {
 
 constexpr std::size_t flush_size = 1 << 16;
 
+// Points lie on a grid of quarter points counted from (20, 28) pt above the
+// lower left corner of the sheet, as on pages printed before: lines, fills
+// and dots cover the same device pixels as there.
+constexpr double grid_left = 20, grid_bottom = 28, grid_steps = 4;
+
 // Shading coordinates: 24 bits over a range well beyond the page.
 constexpr double mesh_low = -2000, mesh_high = 3000;
 constexpr double mesh_steps = (1 << 24) - 1;
@@ -22,7 +27,7 @@ constexpr std::string_view prolog =
     "/F{closepath fill}bind def /f{fill}bind def /S{stroke}bind def /n{newpath}bind def\n"
     "/rg{setrgbcolor}bind def /w{setlinewidth}bind def /d{setdash}bind def\n"
     "/C{rectclip}bind def\n"
-    "/D{moveto 0.5 0 rlineto}bind def\n"
+    "/D{moveto 0.5 0 rlineto 0 0.5 rlineto -0.5 0 rlineto closepath}bind def\n"
     "/O{2 index 2 index exch 2 index add exch moveto 0 360 arc}bind def\n"
     "end\n"
     "%%EndProlog\n";
@@ -53,11 +58,31 @@ void append_decimal(std::string& out, double value, int decimals) {
   out.append(digits, end);
 }
 
-PostscriptWriter::PostscriptWriter(std::ostream& out, double page_width, double page_height)
+std::string title_comment(std::string_view file_name) {
+  constexpr std::size_t longest = 60;
+  std::string line = "%%Title: ";
+  for (char c : file_name) line += c >= ' ' && c <= '~' ? c : '?';
+  line.resize(std::min(line.size(), longest));
+  return line + " (Portrait A 4)";
+}
+
+std::string creation_date_comment(std::time_t time) {
+  std::tm local{};
+  localtime_r(&time, &local);
+  char text[64];
+  std::strftime(text, sizeof text, "%%%%CreationDate: %Y/%m/%d   %H.%M", &local);
+  return text;
+}
+
+PostscriptWriter::PostscriptWriter(std::ostream& out, double page_width, double page_height,
+                                   std::string_view file_name)
     : out_(out), page_width_(page_width), page_height_(page_height) {
   const std::string width = std::to_string(std::lround(page_width));
   const std::string height = std::to_string(std::lround(page_height));
-  buffer_ += "%!PS-Adobe-3.0\n%%Creator: higz\n%%LanguageLevel: 3\n%%DocumentData: Clean7Bit\n";
+  buffer_ += "%!PS-Adobe-3.0\n";
+  if (!file_name.empty()) buffer_ += title_comment(file_name) + "\n";
+  buffer_ += "%%Creator: higz\n" + creation_date_comment(std::time(nullptr)) + "\n";
+  buffer_ += "%%LanguageLevel: 3\n%%DocumentData: Clean7Bit\n";
   buffer_ += "%%DocumentMedia: A4 " + width + " " + height + " 0 () ()\n";
   buffer_ += "%%BoundingBox: (atend)\n%%Pages: (atend)\n%%EndComments\n";
   buffer_ += prolog;
@@ -69,7 +94,7 @@ void PostscriptWriter::begin_page() {
   ++pages_;
   const std::string number = std::to_string(pages_);
   buffer_ += "%%Page: " + number + " " + number + "\n%%BeginPageSetup\nsave HZdict begin 0 ";
-  append_decimal(buffer_, std::round(page_height_), 0);
+  append_decimal(buffer_, page_height_, 2);
   buffer_ += " translate 1 -1 scale\n%%EndPageSetup\n";
   page_open_ = true;
 }
@@ -110,6 +135,8 @@ void PostscriptWriter::flush() {
 }
 
 void PostscriptWriter::point(double x, double y) {
+  x = grid_left + std::round((x - grid_left) * grid_steps) / grid_steps;
+  y = page_height_ - grid_bottom - std::round((page_height_ - grid_bottom - y) * grid_steps) / grid_steps;
   ink_x0_ = std::min(ink_x0_, x), ink_x1_ = std::max(ink_x1_, x);
   ink_y0_ = std::min(ink_y0_, y), ink_y1_ = std::max(ink_y1_, y);
   append_decimal(buffer_, x, 2);

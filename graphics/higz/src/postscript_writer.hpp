@@ -5,6 +5,7 @@
 // surfaces; the page setup turns them over.
 
 #include <cstdint>
+#include <ctime>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -17,14 +18,24 @@ namespace higz {
 // dropped: 12.5, -0.25, 3. Values beyond +-1e9 and NaN are held to +-1e9 and 0.
 void append_decimal(std::string& out, double value, int decimals);
 
+// The header's title line for a file of that name: "%%Title: hist.ps
+// (Portrait A 4)", the part before " (Portrait" cut to 60 characters, every
+// character outside printable ASCII shown as '?'.
+std::string title_comment(std::string_view file_name);
+// "%%CreationDate: 2026/12/14   18.38" for that time, as the local clock reads it.
+std::string creation_date_comment(std::time_t time);
+
 // The prolog's procedures: q Q gsave, grestore; m l c moveto, lineto,
 // curveto; F closes and fills, f fills, S strokes, n newpath; rg w d set
-// colour, line width, dashes; C rectclip; "x y D" a dot, a hairline long
-// from (x, y) rightward; "x y r O" a circle as a sub-path of its own.
+// colour, line width, dashes; C rectclip; "x y D" a dot, a square sub-path
+// of side dot_length from corner (x, y); "x y r O" a circle as a sub-path of
+// its own.
 class PostscriptWriter {
  public:
-  static constexpr double hairline = 0.5;  // points: the dot of D
-  PostscriptWriter(std::ostream& out, double page_width, double page_height);
+  static constexpr double dot_length = 0.5;  // points: the side of D
+  // `file_name`, if any, titles the document; the header dates it by the
+  // local clock.
+  PostscriptWriter(std::ostream& out, double page_width, double page_height, std::string_view file_name);
 
   void begin_page();
   void end_page();

@@ -51,9 +51,9 @@ void Workstations::igset(std::string_view name, float value) {
   }
 }
 
-void Workstations::igmeta(std::ostream& unit, int /*type*/) {
+void Workstations::igmeta(std::ostream& unit, int /*type*/, std::string_view file_name) {
   igmeta(metafile_close, 0);
-  metafile_ = std::make_unique<PostscriptDevice>(unit);
+  metafile_ = std::make_unique<PostscriptDevice>(unit, file_name);
   metafile_feed_ = std::make_unique<DeferredDevice>(*metafile_);
   attach(*metafile_feed_);
 }

@@ -33,11 +33,11 @@ TEST(ImageDevice, PictureFillsTheLargestCentredRectangle) {
 }
 
 TEST(ImageDevice, HatchDrawsLinesOfItsAngle) {
-  // 354: lines 2.25 mm apart rising at 45 degrees; 190: horizontal and
-  // vertical lines 0.75 mm apart.
+  // 954: lines 9 x 0.003 of the picture's side apart (10.8 px) rising at 45
+  // degrees; 190: horizontal and vertical lines 1.2 px apart.
   ImageDevice d(400, 400);
   d.set_picture_size(4, 4);  // 100 px per cm
-  fill_picture(d, 4, 4, {black, Interior::hatch, 354});
+  fill_picture(d, 4, 4, {black, Interior::hatch, 954});
   const int sparse = ink(d, 0, 0, 400, 400);
   EXPECT_GT(sparse, 400 * 400 / 30);
   EXPECT_LT(sparse, 400 * 400 / 4);
@@ -52,6 +52,36 @@ TEST(ImageDevice, HatchDrawsLinesOfItsAngle) {
   d.clear();
   fill_picture(d, 4, 4, {black, Interior::hatch, 190});
   EXPECT_GT(ink(d, 0, 0, 400, 400), 2 * sparse);
+}
+
+TEST(ImageDevice, HatchLinesLieOnOneGridWhateverTheArea) {
+  // Lines 9 x 0.003 x 300 = 8.1 px apart from the corner of the picture's
+  // square, at x = 50 px: areas of other boxes show them in the same places.
+  ImageDevice d(400, 300);
+  d.set_picture_size(3, 4);  // 75 px per cm, 225 x 300 px centred
+  const Point tall[] = {{0.5, 0.5}, {1.5, 0.5}, {1.5, 3.5}, {0.5, 3.5}};
+  const Point wide[] = {{0.9, 1.9}, {2.7, 1.9}, {2.7, 2.2}, {0.9, 2.2}};
+  auto row = [&](const Point (&area)[4], int hatch) {
+    d.clear();
+    d.polygon(area, FillStyle{black, Interior::hatch, hatch});
+    std::vector<Colour> pixels;
+    for (int x = 155; x < 185; ++x) pixels.push_back(d.pixel(x, 152));
+    return pixels;
+  };
+  for (int hatch : {909, 954, 936}) {
+    const std::vector<Colour> in_tall = row(tall, hatch), in_wide = row(wide, hatch);
+    EXPECT_LT(std::count(in_tall.begin(), in_tall.end(), white), 25) << hatch;
+    for (std::size_t k = 0; k < in_tall.size(); ++k) EXPECT_NEAR(in_wide[k].r, in_tall[k].r, 0.05) << hatch << " " << k;
+  }
+  // The vertical lines of 909, one pixel wide, at x = 50 + 8.1 k.
+  d.clear();
+  d.polygon(tall, FillStyle{black, Interior::hatch, 909});
+  for (int k = 13; k <= 16; ++k) {
+    const double x = 50 + 8.1 * k;
+    const int left = static_cast<int>(x - 0.5);
+    EXPECT_NEAR(2 - d.pixel(left, 150).r - d.pixel(left + 1, 150).r, 1, 0.05) << x;
+    EXPECT_EQ(d.pixel(left + 4, 150), white) << x;
+  }
 }
 
 TEST(ImageDevice, HatchOfAHugePictureFillsItWithoutEndlessLines) {

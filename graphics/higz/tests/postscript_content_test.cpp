@@ -180,7 +180,7 @@ TEST_F(MetafileContent, DrawingLandsWithinItsPlace) {
   EXPECT_LT(dashed->ink(), 0.8 * (px(11) - px(1)));
 }
 
-// Texts are glyph outlines now; their ink must land where the window's
+// Texts are strokes on both devices; their ink must land where the window's
 // lettering puts it.
 TEST_F(MetafileContent, TextsLandWhereTheWindowDrawsThem) {
   struct Case {

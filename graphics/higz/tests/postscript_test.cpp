@@ -48,10 +48,11 @@ struct Metafile : ::testing::Test {
 };
 
 constexpr double cm = 72 / 2.54;  // pixels at 72 dpi
+constexpr double picture_cm = 113.42 / 4;  // the metafile's centimetre, in pixels at 72 dpi
 
-// The pixel of a picture point (cm) on the rendered A4 page.
-int page_x(double x) { return static_cast<int>(42.52 + x * cm); }
-int page_y(double y) { return static_cast<int>(842 - 80.84 - y * cm); }
+// The pixel of a picture point (cm) of an 18 x 24 cm picture on the rendered A4 page.
+int page_x(double x) { return static_cast<int>(42.685 + x * picture_cm); }
+int page_y(double y) { return static_cast<int>(842 - 80.73 - y * picture_cm); }
 
 // A filled square of 2 cm at (1, 20) cm on an 18 x 24 cm picture, centred on A4.
 void draw_square(Device& d) {
@@ -82,10 +83,9 @@ TEST_F(Metafile, OnePageWithThePictureCentredAtTrueSize) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->width, 595);
   EXPECT_EQ(page->height, 842);
-  // The picture's lower left corner lies at (42.5, 842 - 80.8) px.
-  const double left = (595.28 - 18 * cm) / 2, bottom = 841.89 - (841.89 - 24 * cm) / 2;
-  const int x0 = static_cast<int>(left + 1 * cm), x1 = static_cast<int>(left + 3 * cm);
-  const int y0 = static_cast<int>(bottom - 22 * cm), y1 = static_cast<int>(bottom - 20 * cm);
+  // The picture's lower left corner lies at (42.685, 842 - 80.73) px.
+  const int x0 = page_x(1), x1 = page_x(3);
+  const int y0 = page_y(22), y1 = page_y(20);
   const int inside = (x1 - x0 - 4) * (y1 - y0 - 4);
   EXPECT_EQ(page->ink(x0 + 2, y0 + 2, x1 - 2, y1 - 2), inside);
   EXPECT_EQ(page->ink(), page->ink(x0 - 2, y0 - 2, x1 + 2, y1 + 2));

@@ -31,10 +31,10 @@ std::string number_text(double value, double step) {
   return s;
 }
 
-std::string power_text(int exponent) {
-  if (exponent == 0) return "1";
-  if (exponent == 1) return "10";
-  return "10^" + std::to_string(exponent) + "!";
+AxisLabel power_label(double value, int exponent) {
+  if (exponent == 0) return {value, "1", ""};
+  if (exponent == 1) return {value, "10", ""};
+  return {value, "10", std::to_string(exponent)};
 }
 
 void add_ticks(std::vector<Tick>& ticks, double low, double high, double step, int order) {
@@ -107,7 +107,7 @@ AxisScale log_scale(double low, double high) {
     if (inside(decade)) {
       scale.ticks.push_back({decade, 0});
       if (plain) scale.labels.push_back({decade, number_text(decade, decade)});
-      else if ((d - d0) % label_every == 0 || d == d1) scale.labels.push_back({decade, power_text(d)});
+      else if ((d - d0) % label_every == 0 || d == d1) scale.labels.push_back(power_label(decade, d));
     }
     for (int m = 2; m <= 9; ++m) {
       if (decades > many_decades && m != 5) continue;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "hplot/area_look.hpp"
+#include "hplot/axes.hpp"
 #include "hplot/axis_scale.hpp"
 #include "hplot/hidden_line_pen.hpp"
 #include "hplot/option_text.hpp"
@@ -13,10 +14,13 @@ namespace hplot {
 namespace {
 
 constexpr double kTickShare[] = {1.0, 0.5, 0.25};  // of XTIC/YTIC, by tick order
-// Distances of the numbers from their axis, in tick lengths added to the
+// Distances of the numbers' middles from their axis, in tick lengths added to the
 // value distances.
 constexpr double kXNumberTicks = 0.7;
 constexpr double kYNumberTicks = 1.9;
+// The numbers of a floor axis also stand off the box sideways: by this much
+// (cm) times the horizontal share of the floor's direction away from the box.
+constexpr double kNumberStandOff = 0.032;
 
 // Corners 0..3 on the floor (leftmost, nearest, rightmost, farthest), 4..7
 // above them at the top of the box.
@@ -69,10 +73,20 @@ PagePoint draw_floor_axis(const PaintContext& context, const View3d& view, Point
     context.device.line(p, {p.x, p.y - tick_length * kTickShare[t.order]}, black(context));
   }
   const higz::TextStyle style{context.colours[1], context.parameters.vsiz, 0, higz::HAlign::centre,
-                              higz::VAlign::top};
+                              higz::VAlign::half};
+  // Away from the box: from the opposite floor edge towards this one.
+  Point3 across = from;
+  if (along == 0) {
+    across.y = from.y == view.box().ylo ? view.box().yhi : view.box().ylo;
+  } else {
+    across.x = from.x == view.box().xlo ? view.box().xhi : view.box().xlo;
+  }
+  const PagePoint back = view.at(across);
+  const double away = length(back, a);
+  const double sideways = away > 0 ? kNumberStandOff * (a.x - back.x) / away : 0;
   for (const AxisLabel& l : scale.labels) {
     const PagePoint p = at(l.value);
-    context.device.text({p.x, p.y - number_distance}, l.text, style);
+    draw_axis_number(context, {p.x + sideways, p.y - number_distance}, l, style);
   }
   const PagePoint end = at(high);
   return {end.x, end.y - number_distance};
@@ -140,7 +154,7 @@ BoxAxisTitlePlaces draw_box_axes(const PaintContext& context, const View3d& view
     }
     for (const AxisLabel& l : scale.labels) {
       const PagePoint q = view.at({c[0].x, c[0].y, z_position(l.value, logz)});
-      context.device.text({q.x - (p.yval + p.ytic), q.y}, l.text, style);
+      draw_axis_number(context, {q.x - (p.yval + p.ytic), q.y}, l, style);
     }
   }
   auto angle = [&](Point3 from, Point3 to) {

@@ -9,7 +9,7 @@ namespace {
 
 std::vector<std::string> texts(const AxisScale& s) {
   std::vector<std::string> t;
-  for (const auto& l : s.labels) t.push_back(l.text);
+  for (const auto& l : s.labels) t.push_back(l.exponent.empty() ? l.text : l.text + "^" + l.exponent);
   return t;
 }
 
@@ -53,7 +53,7 @@ TEST(LinearScale, EmptyRangeHasNoTicks) {
 
 TEST(LogScale, DecadesWithRaisedExponents) {
   const AxisScale s = log_scale(0.003, 2000);
-  EXPECT_EQ(texts(s), (std::vector<std::string>{"10^-2!", "10^-1!", "1", "10", "10^2!", "10^3!"}));
+  EXPECT_EQ(texts(s), (std::vector<std::string>{"10^-2", "10^-1", "1", "10", "10^2", "10^3"}));
   EXPECT_EQ(ticks_of_order(s, 0).size(), 6u);
   // 2..9 within each decade, from 0.003 up to 2000.
   EXPECT_EQ(ticks_of_order(s, 1).size(), 7u + 8 * 5 + 1);

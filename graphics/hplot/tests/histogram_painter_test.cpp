@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "higz/recording_device.hpp"
+#include "higz/text_width.hpp"
 #include "hplot/histogram_painter.hpp"
 #include "hplot/plotter.hpp"
 
@@ -110,9 +112,20 @@ TEST_F(OneZone, LogScaleFromHalfTheSmallestToTwiceTheLargest) {
   const double expected[] = {y0, y0 + height * (0 - l0) / span, y0 + height * (1 - l0) / span,
                              y0 + height * (2 - l0) / span};
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(points[1 + 2 * i].y, expected[i], 1e-3) << "bin " << i;
-  std::vector<std::string> labels;
-  for (const auto& t : recording.all<higz::Text>()) labels.push_back(t.text);
-  EXPECT_THAT(labels, ::testing::IsSupersetOf({"1", "10", "10^2!"}));
+  // 100 is "10" with its exponent 2 written after it, smaller and raised.
+  const auto texts = recording.all<higz::Text>();
+  const auto ten = std::find_if(texts.begin(), texts.end(), [](const higz::Text& t) { return t.text == "10"; });
+  const auto hundred = std::adjacent_find(texts.begin(), texts.end(), [](const higz::Text& t, const higz::Text& e) {
+    return t.text == "10" && e.text == "2";
+  });
+  ASSERT_TRUE(ten != texts.end() && hundred != texts.end());
+  const higz::Text& two = *(hundred + 1);
+  EXPECT_GT(hundred->anchor.y, ten->anchor.y);
+  EXPECT_FLOAT_EQ(two.style.size, 0.8 * hundred->style.size);
+  EXPECT_GT(two.anchor.y, hundred->anchor.y);
+  // Its middle 0.62 number sizes past the end of the "10".
+  EXPECT_NEAR(two.anchor.x + higz::text_width("2", two.style.size) / 2,
+              hundred->anchor.x + higz::text_width("10", hundred->style.size) + 0.62 * hundred->style.size, 1e-9);
 }
 
 TEST_F(OneZone, DegenerateContentsKeepTheFillInsideTheFrame) {

@@ -52,9 +52,9 @@ class Graphics {
   virtual void ixrscwi(std::int32_t window, std::int32_t width, std::int32_t height) = 0;
   virtual void ixclrwi() = 0;
   virtual void igterm() = 0;
-  // igmeta(lun, kwtype) with lun's file: opens and activates the metafile
-  // workstation writing into `file`, beside the screen.
-  virtual void igmeta(std::int32_t lun, std::int32_t kwtype, std::ostream& file) = 0;
+  // igmeta(lun, kwtype) with lun's file, opened as `file_name`: opens and
+  // activates the metafile workstation writing into `file`, beside the screen.
+  virtual void igmeta(std::int32_t lun, std::int32_t kwtype, std::ostream& file, std::string_view file_name) = 0;
   // igmeta(999, 0): deactivates and closes the metafile workstation.
   virtual void igmeta_close() = 0;
 };

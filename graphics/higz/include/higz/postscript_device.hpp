@@ -6,6 +6,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <string_view>
 
 #include "higz/device.hpp"
 
@@ -13,7 +14,8 @@ namespace higz {
 
 class PostscriptDevice : public Device {
  public:
-  explicit PostscriptDevice(std::ostream& out);
+  // `file_name`: the name under which `out` was opened, for the title.
+  explicit PostscriptDevice(std::ostream& out, std::string_view file_name = {});
   ~PostscriptDevice() override;
 
   void set_picture_size(double width, double height) override;

@@ -57,8 +57,9 @@ struct MarkerStyle {
 enum class HAlign { left, centre, right };
 enum class VAlign { baseline, half, top };
 
-// Texts carry the escape characters of the lettering: [ ] Greek, ^ ? ! super,
-// sub and back to normal, " # special symbols, & backspace.
+// Texts carry the escape characters of the lettering: [ ] Greek, < > lower
+// and upper case, ^ ? ! super, sub and back to normal, " # special symbols,
+// & backspace, $ end of the text.
 struct TextStyle {
   Colour colour;
   double size = 0.28;  // height of a capital letter, cm

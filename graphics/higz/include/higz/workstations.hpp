@@ -32,9 +32,10 @@ class Workstations : public Device {
   // of the screen (workstation 1, or 0 for all) on (mode 1) or off.
   void igset(std::string_view name, float value);
   // IGMETA on an open unit: the PostScript metafile (type -111, A4 portrait;
-  // 0 means the same) writes into `unit` beside the screen from now on.
-  // The unit must stay open until igmeta(999, 0) or igend has finished it.
-  void igmeta(std::ostream& unit, int type);
+  // 0 means the same) writes into `unit` beside the screen from now on,
+  // titled with the name the unit was opened under. The unit must stay
+  // open until igmeta(999, 0) or igend has finished it.
+  void igmeta(std::ostream& unit, int type, std::string_view file_name = {});
   // IGMETA by number: 999 finishes the document and closes the metafile,
   // 0 stops drawing into it.
   void igmeta(int unit, int type);

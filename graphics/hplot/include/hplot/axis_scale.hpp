@@ -17,7 +17,8 @@ struct Tick {
 
 struct AxisLabel {
   double value;
-  std::string text;  // may carry the escapes of a raised exponent
+  std::string text;
+  std::string exponent = {};  // of a power of ten "10", written raised after it
 };
 
 struct AxisScale {
