@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "hplot/area_look.hpp"
@@ -39,6 +40,9 @@ void draw_lego_lines(const PaintContext& context, const View3d& view, const Cell
 void paint_lego_faces(const PaintContext& context, const View3d& view, const CellGrid& grid,
                       Plot3dStyle style, HiddenLinePen& pen) {
   const higz::LineStyle outline{context.colours[1], higz::LineType::solid, 1};
+  // The faces that show, found front to back, are painted back to front,
+  // each filled and then outlined, so that nearer faces cover the edges of
+  // those behind them; within a cell the sides come before the top.
   struct Shown {
     LegoFaceCorners face;
     std::array<PagePoint, 4> corners;
@@ -48,10 +52,12 @@ void paint_lego_faces(const PaintContext& context, const View3d& view, const Cel
   for_each_cell_front_to_back(view, grid.nx, grid.ny, [&](int i, int j) {
     faces.clear();
     lego_faces(view, grid, i, j, faces);
+    const std::size_t cell = shown.size();
     for (const LegoFaceCorners& face : faces) {
       const std::array<PagePoint, 4> corners = projected(view, face.corners);
-      if (pen.face(corners, outline)) shown.push_back({face, corners});
+      if (pen.face(corners, outline, false)) shown.push_back({face, corners});
     }
+    std::reverse(shown.begin() + static_cast<std::ptrdiff_t>(cell), shown.end());
   });
   const higz::Colour base = shading_base(context);
   const higz::Colour shades[] = {lego_shade(base, LegoFace::x_side), lego_shade(base, LegoFace::y_side),
@@ -62,15 +68,17 @@ void paint_lego_faces(const PaintContext& context, const View3d& view, const Cel
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
     if (style == Plot3dStyle::lego1) {
       context.device.polygon(it->corners, {shades[static_cast<int>(it->face.kind)], higz::Interior::solid, 0});
-      continue;
+    } else {
+      polygon.clear();
+      for (int k = 0; k < 4; ++k) polygon.push_back({it->corners[k], it->face.corners[k].z});
+      for_each_band_piece(polygon, bands, [&](const std::vector<ValuedPoint>& piece, int band) {
+        points.clear();
+        for (const ValuedPoint& p : piece) points.push_back(p.at);
+        context.device.polygon(points, {context.colours[kLevelColours[band]], higz::Interior::solid, 0});
+      });
     }
-    polygon.clear();
-    for (int k = 0; k < 4; ++k) polygon.push_back({it->corners[k], it->face.corners[k].z});
-    for_each_band_piece(polygon, bands, [&](const std::vector<ValuedPoint>& piece, int band) {
-      points.clear();
-      for (const ValuedPoint& p : piece) points.push_back(p.at);
-      context.device.polygon(points, {context.colours[kLevelColours[band]], higz::Interior::solid, 0});
-    });
+    const PagePoint closed[] = {it->corners[0], it->corners[1], it->corners[2], it->corners[3], it->corners[0]};
+    context.device.polyline(closed, outline);
   }
 }
 

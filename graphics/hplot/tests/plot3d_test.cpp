@@ -195,6 +195,33 @@ TEST_F(Plot3dFixture, PaintedBarsBehindTheTallTowerDoNotShowThroughIt) {
   workstations.detach(image);
 }
 
+TEST_F(Plot3dFixture, FilledLegoFacesAreOutlinedOneByOneSidesBeforeTops) {
+  plotter.hplset("HCOL", 1107);
+  // Seen from the low-x side: the lowest cell in front (on the floor: a top
+  // alone), the tallest in the middle, a middling one behind it.
+  book(1, 3, 1, {1, 7, 4});
+  plotter.hpltab(1, 0, {}, "LEGO1");
+  const higz::Colour cyan{0, 1, 1};
+  const higz::Colour top = lego_shade(cyan, LegoFace::top);
+  const higz::Colour sides[] = {lego_shade(cyan, LegoFace::x_side), lego_shade(cyan, LegoFace::y_side)};
+  std::vector<bool> tops;  // of the painted faces, in painting order
+  const higz::DisplayList& drawn = recording.primitives();
+  for (std::size_t k = 0; k < drawn.size(); ++k) {
+    const auto* face = std::get_if<higz::Polygon>(&drawn[k]);
+    if (!face || (face->style.colour != top && face->style.colour != sides[0] && face->style.colour != sides[1])) continue;
+    tops.push_back(face->style.colour == top);
+    // Each face is outlined in black right after it is filled.
+    ASSERT_LT(k + 1, drawn.size());
+    const auto* outline = std::get_if<higz::Polyline>(&drawn[k + 1]);
+    ASSERT_TRUE(outline);
+    EXPECT_EQ(outline->style.colour, (higz::Colour{0, 0, 0}));
+    ASSERT_EQ(outline->points.size(), 5u);
+    for (std::size_t c = 0; c < 4; ++c) EXPECT_EQ(outline->points[c], face->points[c]);
+  }
+  // The cells back to front, each with its sides first and its top last.
+  EXPECT_EQ(tops, (std::vector<bool>{false, false, true, false, false, true, true}));
+}
+
 TEST_F(Plot3dFixture, EveryStyleDrawsOddHistogramsInsideItsZone) {
   std::vector<float> big(100 * 100);
   for (int j = 0; j < 100; ++j)
