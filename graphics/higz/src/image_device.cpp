@@ -20,10 +20,12 @@ constexpr std::size_t kBatch = 512;
 // short run covers a small area, which cairo strokes fastest, and is left out
 // by the bands it misses.
 constexpr std::size_t kRunLength = 32;
-// The image is cut into bands of columns (lego bars and the edges of a
-// surface run up and down), each painted by a thread of its own. cairo
-// fills one area at a time whatever the thread, so more bands gain little.
-constexpr int kBands = 4;
+// The image may be cut into bands of columns (lego bars and the edges of a
+// surface run up and down), each painted by a thread of its own. cairo fills
+// one area at a time whatever the thread, and a lego picture fills and
+// outlines its faces one by one: it took longer in two or four bands than in
+// one, the picture still painted beside the painters and the metafile.
+constexpr int kBands = 1;
 // Room around what an item covers for line widths and antialiasing, pixels.
 constexpr double kMargin = 16;
 
