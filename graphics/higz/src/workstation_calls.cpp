@@ -67,6 +67,8 @@ void Workstations::igmeta(int unit, int /*type*/) {
     metafile_.reset();
   } else if (unit == 0) {
     detach(*metafile_feed_);
+    // The stream is the caller's again.
+    metafile_feed_->settle();
   } else {
     warn("IGMETA", "unit " + std::to_string(unit) + " is not open");
   }
