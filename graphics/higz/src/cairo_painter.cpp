@@ -180,8 +180,6 @@ void CairoPainter::set_pixels(cairo_surface_t* target, const Markers& p) {
   const std::uint32_t pixel = 0xFF000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
   double clip_x0, clip_y0, clip_x1, clip_y1;
   cairo_clip_extents(cr_, &clip_x0, &clip_y0, &clip_x1, &clip_y1);
-  cairo_user_to_device(cr_, &clip_x0, &clip_y0);
-  cairo_user_to_device(cr_, &clip_x1, &clip_y1);
   const double width = cairo_image_surface_get_width(target);
   const double height = cairo_image_surface_get_height(target);
   clip_x0 = std::max(clip_x0, 0.0), clip_y0 = std::max(clip_y0, 0.0);
@@ -190,8 +188,7 @@ void CairoPainter::set_pixels(cairo_surface_t* target, const Markers& p) {
   unsigned char* data = cairo_image_surface_get_data(target);
   const int stride = cairo_image_surface_get_stride(target);
   for (const Point& point : p.points) {
-    double x = mapping_.x(point.x), y = mapping_.y(point.y);
-    cairo_user_to_device(cr_, &x, &y);
+    const double x = mapping_.x(point.x), y = mapping_.y(point.y);
     if (!(x >= clip_x0 && x < clip_x1 && y >= clip_y0 && y < clip_y1)) continue;
     const int column = static_cast<int>(x), row = static_cast<int>(y);
     reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride)[column] = pixel;

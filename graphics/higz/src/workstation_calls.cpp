@@ -10,8 +10,6 @@
 #include "higz/window_config.hpp"
 #include "higz/workstations.hpp"
 
-#include "deferred_device.hpp"
-
 namespace higz {
 namespace {
 
@@ -54,21 +52,17 @@ void Workstations::igset(std::string_view name, float value) {
 void Workstations::igmeta(std::ostream& unit, int /*type*/, std::string_view file_name) {
   igmeta(metafile_close, 0);
   metafile_ = std::make_unique<PostscriptDevice>(unit, file_name);
-  metafile_feed_ = std::make_unique<DeferredDevice>(*metafile_);
-  attach(*metafile_feed_);
+  attach(*metafile_);
 }
 
 void Workstations::igmeta(int unit, int /*type*/) {
   if (!metafile_) return;
   if (unit == metafile_close) {
-    detach(*metafile_feed_);
-    metafile_feed_.reset();
+    detach(*metafile_);
     metafile_->finish();
     metafile_.reset();
   } else if (unit == 0) {
-    detach(*metafile_feed_);
-    // The stream is the caller's again.
-    metafile_feed_->settle();
+    detach(*metafile_);
   } else {
     warn("IGMETA", "unit " + std::to_string(unit) + " is not open");
   }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "deferred_device.hpp"
-
 namespace higz {
 
 Workstations::Workstations(std::ostream& terminal) : terminal_(terminal) {}
@@ -11,7 +9,6 @@ Workstations::Workstations(std::ostream& terminal) : terminal_(terminal) {}
 Workstations::~Workstations() {
   // Attached devices may be gone by now: finish only the workstations owned here.
   active_.clear();
-  metafile_feed_.reset();
   if (metafile_) metafile_->finish();
 }
 

@@ -3,8 +3,7 @@
 // pictures for people to look at. The picture fills the largest centred
 // rectangle of the image with its own proportions; the rest stays white.
 // It keeps what was drawn since the last clear, so a resized image is drawn
-// again whole. The image is painted on a thread of its own: whatever reads
-// it (update, pixel, write_png, surface) first waits for the painting.
+// again whole.
 
 #include <memory>
 #include <string>

@@ -13,8 +13,6 @@
 
 namespace higz {
 
-class DeferredDevice;
-
 class Workstations : public Device {
  public:
   // Messages go to `terminal`.
@@ -82,7 +80,6 @@ class Workstations : public Device {
   std::ostream& terminal_;
   std::unique_ptr<ScreenWindow> screen_;
   std::unique_ptr<PostscriptDevice> metafile_;
-  std::unique_ptr<DeferredDevice> metafile_feed_;  // written on a thread of its own
   std::vector<Device*> active_;
   double width_ = 20;
   double height_ = 20;
