@@ -9,37 +9,71 @@ namespace {
 
 struct PointKey {
   std::uint64_t x, y;
-  auto operator<=>(const PointKey&) const = default;
+  bool operator==(const PointKey&) const = default;
 };
 
 PointKey key_of(const higz::Point& p) { return {std::bit_cast<std::uint64_t>(p.x), std::bit_cast<std::uint64_t>(p.y)}; }
 
-// Both ends of every line, sorted by point and then by line: the lines
-// ending in one point lie together, in their order.
-struct LineEnd {
-  PointKey at;
-  std::size_t line;
-  auto operator<=>(const LineEnd&) const = default;
+// Both ends of every line by point: for each point the lines ending there,
+// in their order. Open addressing; each point's ends form a list.
+class LineEnds {
+ public:
+  explicit LineEnds(const std::vector<std::vector<higz::Point>>& lines)
+      : mask_(std::bit_ceil(std::max<std::size_t>(16, 4 * lines.size())) - 1),
+        keys_(mask_ + 1), first_(mask_ + 1, kNone), last_(mask_ + 1, kNone) {
+    line_.reserve(2 * lines.size());
+    next_.reserve(2 * lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      add(key_of(lines[k].front()), k);
+      add(key_of(lines[k].back()), k);
+    }
+  }
+
+  // The first line ending in p for which `skip` is false, or -1.
+  template <class Skip>
+  std::ptrdiff_t first_at(const higz::Point& p, Skip&& skip) const {
+    for (std::int32_t e = first_[slot(key_of(p))]; e != kNone; e = next_[static_cast<std::size_t>(e)]) {
+      const std::size_t line = line_[static_cast<std::size_t>(e)];
+      if (!skip(line)) return static_cast<std::ptrdiff_t>(line);
+    }
+    return -1;
+  }
+
+ private:
+  static constexpr std::int32_t kNone = -1;
+
+  std::size_t slot(const PointKey& key) const {
+    std::size_t s = static_cast<std::size_t>((key.x * 0x9E3779B97F4A7C15u ^ key.y) * 0xBF58476D1CE4E5B9u >> 17) & mask_;
+    while (first_[s] != kNone && !(keys_[s] == key)) s = (s + 1) & mask_;
+    return s;
+  }
+  void add(const PointKey& key, std::size_t line) {
+    const std::size_t s = slot(key);
+    const auto e = static_cast<std::int32_t>(line_.size());
+    line_.push_back(line);
+    next_.push_back(kNone);
+    if (first_[s] == kNone) {
+      keys_[s] = key;
+      first_[s] = e;
+    } else {
+      next_[static_cast<std::size_t>(last_[s])] = e;
+    }
+    last_[s] = e;
+  }
+
+  std::size_t mask_;
+  std::vector<PointKey> keys_;
+  std::vector<std::int32_t> first_, last_;  // of each slot's list
+  std::vector<std::size_t> line_;
+  std::vector<std::int32_t> next_;
 };
 
 }  // namespace
 
 std::vector<std::vector<higz::Point>> join_polylines(std::vector<std::vector<higz::Point>> lines) {
-  std::vector<LineEnd> ends;
-  ends.reserve(2 * lines.size());
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    ends.push_back({key_of(lines[k].front()), k});
-    ends.push_back({key_of(lines[k].back()), k});
-  }
-  std::sort(ends.begin(), ends.end());
+  const LineEnds ends(lines);
   std::vector<bool> used(lines.size(), false);
-  auto unused_at = [&](const higz::Point& p) -> std::ptrdiff_t {
-    const PointKey key = key_of(p);
-    auto it = std::lower_bound(ends.begin(), ends.end(), LineEnd{key, 0});
-    for (; it != ends.end() && it->at == key; ++it)
-      if (!used[it->line]) return static_cast<std::ptrdiff_t>(it->line);
-    return -1;
-  };
+  auto is_used = [&](std::size_t line) { return used[line]; };
   std::vector<std::vector<higz::Point>> joined;
   for (std::size_t start = 0; start < lines.size(); ++start) {
     if (used[start]) continue;
@@ -47,7 +81,7 @@ std::vector<std::vector<higz::Point>> join_polylines(std::vector<std::vector<hig
     std::vector<higz::Point> chain = std::move(lines[start]);
     // Grow at the end, then turn round and grow at the other end.
     for (int side = 0; side < 2; ++side) {
-      for (std::ptrdiff_t k = unused_at(chain.back()); k >= 0; k = unused_at(chain.back())) {
+      for (std::ptrdiff_t k = ends.first_at(chain.back(), is_used); k >= 0; k = ends.first_at(chain.back(), is_used)) {
         used[static_cast<std::size_t>(k)] = true;
         std::vector<higz::Point>& next = lines[static_cast<std::size_t>(k)];
         if (key_of(next.front()) != key_of(chain.back())) std::reverse(next.begin(), next.end());
