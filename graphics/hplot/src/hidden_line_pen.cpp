@@ -29,11 +29,17 @@ void HiddenLinePen::line(PagePoint a, PagePoint b, const higz::LineStyle& style)
 }
 
 void HiddenLinePen::keep(const higz::LineStyle& style) {
+  if (pieces_.empty()) return;
+  const auto it = std::find(styles_.begin(), styles_.end(), style);
+  const std::size_t k = static_cast<std::size_t>(it - styles_.begin());
+  if (it == styles_.end()) styles_.push_back(style);
   for (const Segment& s : pieces_) {
-    if (!kept_.empty() && kept_.back().style == style && kept_.back().points.back() == s.a) {
-      kept_.back().points.push_back(s.b);
+    if (!kept_.empty() && kept_styles_.back() == k && kept_.last_point() == s.a) {
+      kept_.extend(s.b);
     } else {
-      kept_.push_back({{s.a, s.b}, style});
+      const higz::Point piece[] = {s.a, s.b};
+      kept_.add(piece);
+      kept_styles_.push_back(k);
     }
   }
   pieces_.clear();
@@ -41,20 +47,17 @@ void HiddenLinePen::keep(const higz::LineStyle& style) {
 
 void HiddenLinePen::flush() {
   // Lines of one style in the order of their first piece, each style joined.
-  std::vector<higz::LineStyle> styles;
-  std::vector<std::vector<std::vector<higz::Point>>> lines;
-  for (higz::Polyline& p : kept_) {
-    const auto it = std::find(styles.begin(), styles.end(), p.style);
-    const std::size_t k = static_cast<std::size_t>(it - styles.begin());
-    if (it == styles.end()) {
-      styles.push_back(p.style);
-      lines.emplace_back();
-    }
-    lines[k].push_back(std::move(p.points));
+  PolylineSet lines;
+  for (std::size_t k = 0; k < styles_.size(); ++k) {
+    lines.clear();
+    for (std::size_t n = 0; n < kept_.size(); ++n)
+      if (kept_styles_[n] == k) lines.add(kept_[n]);
+    const PolylineSet joined = join_polylines(lines);
+    for (std::size_t n = 0; n < joined.size(); ++n) device_.polyline(joined[n], styles_[k]);
   }
   kept_.clear();
-  for (std::size_t k = 0; k < styles.size(); ++k)
-    for (const auto& line : join_polylines(std::move(lines[k]))) device_.polyline(line, styles[k]);
+  kept_styles_.clear();
+  styles_.clear();
 }
 
 }  // namespace hplot

@@ -18,7 +18,7 @@ PointKey key_of(const higz::Point& p) { return {std::bit_cast<std::uint64_t>(p.x
 // in their order. Open addressing; each point's ends form a list.
 class LineEnds {
  public:
-  explicit LineEnds(const std::vector<std::vector<higz::Point>>& lines)
+  explicit LineEnds(const PolylineSet& lines)
       : mask_(std::bit_ceil(std::max<std::size_t>(16, 4 * lines.size())) - 1),
         keys_(mask_ + 1), first_(mask_ + 1, kNone), last_(mask_ + 1, kNone) {
     line_.reserve(2 * lines.size());
@@ -70,28 +70,41 @@ class LineEnds {
 
 }  // namespace
 
-std::vector<std::vector<higz::Point>> join_polylines(std::vector<std::vector<higz::Point>> lines) {
+PolylineSet join_polylines(const PolylineSet& lines) {
   const LineEnds ends(lines);
   std::vector<bool> used(lines.size(), false);
   auto is_used = [&](std::size_t line) { return used[line]; };
-  std::vector<std::vector<higz::Point>> joined;
+  PolylineSet joined;
+  std::vector<higz::Point> chain;
   for (std::size_t start = 0; start < lines.size(); ++start) {
     if (used[start]) continue;
     used[start] = true;
-    std::vector<higz::Point> chain = std::move(lines[start]);
+    chain.assign(lines[start].begin(), lines[start].end());
     // Grow at the end, then turn round and grow at the other end.
     for (int side = 0; side < 2; ++side) {
       for (std::ptrdiff_t k = ends.first_at(chain.back(), is_used); k >= 0; k = ends.first_at(chain.back(), is_used)) {
         used[static_cast<std::size_t>(k)] = true;
-        std::vector<higz::Point>& next = lines[static_cast<std::size_t>(k)];
-        if (key_of(next.front()) != key_of(chain.back())) std::reverse(next.begin(), next.end());
-        chain.insert(chain.end(), next.begin() + 1, next.end());
+        const std::span<const higz::Point> next = lines[static_cast<std::size_t>(k)];
+        if (key_of(next.front()) == key_of(chain.back())) {
+          chain.insert(chain.end(), next.begin() + 1, next.end());
+        } else {
+          chain.insert(chain.end(), next.rbegin() + 1, next.rend());
+        }
       }
       std::reverse(chain.begin(), chain.end());
     }
-    joined.push_back(std::move(chain));
+    joined.add(chain);
   }
   return joined;
+}
+
+std::vector<std::vector<higz::Point>> join_polylines(const std::vector<std::vector<higz::Point>>& lines) {
+  PolylineSet set;
+  for (const auto& line : lines) set.add(line);
+  const PolylineSet joined = join_polylines(set);
+  std::vector<std::vector<higz::Point>> out;
+  for (std::size_t k = 0; k < joined.size(); ++k) out.emplace_back(joined[k].begin(), joined[k].end());
+  return out;
 }
 
 }  // namespace hplot

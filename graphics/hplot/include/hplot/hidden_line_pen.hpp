@@ -9,6 +9,7 @@
 
 #include "higz/device.hpp"
 #include "hplot/horizon.hpp"
+#include "hplot/polyline_join.hpp"
 
 namespace hplot {
 
@@ -30,7 +31,10 @@ class HiddenLinePen {
   higz::Device& device_;
   Horizon horizon_;
   std::vector<Segment> pieces_;
-  std::vector<higz::Polyline> kept_;
+  // The lines kept, each with its style's place in the order of first use.
+  PolylineSet kept_;
+  std::vector<std::size_t> kept_styles_;
+  std::vector<higz::LineStyle> styles_;
 };
 
 }  // namespace hplot
