@@ -1,7 +1,8 @@
-// The lettering specimen page drawn again through the plotter into the
-// PostScript metafile, rendered at 144 dpi and compared region by region
-// with the page the original library drew (reference/lettering.png). Our
-// rendering is left in <build>/pictures/lettering.png.
+// The lettering chart (every character, escape, size, rotation and
+// alignment) drawn through the plotter into the PostScript metafile,
+// rendered at 144 dpi and compared region by region with the page the
+// original library drew (reference/lettering.png). Our rendering is left in
+// <build>/pictures/lettering.png.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ const higz::Colour black{0, 0, 0};
 // Characters the original drew as "z" and we draw with their own glyphs.
 constexpr std::string_view mended = "%':;@\\_`{|}~";
 
-struct Specimen {
+struct Chart {
   std::ostringstream terminal;
   hbook::Store store{terminal};
   higz::Workstations workstations{terminal};
@@ -193,16 +194,16 @@ double mismatch(const higz::testing::Picture& ours, const higz::testing::Picture
   return worst;
 }
 
-TEST(LetteringSpecimen, PageMatchesTheOriginalRegionByRegion) {
+TEST(LetteringChart, PageMatchesTheOriginalRegionByRegion) {
   const fs::path pictures = PICTURES_DIR;
   fs::create_directories(pictures);
   const fs::path ps = pictures / "lettering.ps";
-  Specimen specimen;
+  Chart chart;
   {
     std::ofstream file(ps);
-    specimen.draw(file);
+    chart.draw(file);
   }
-  EXPECT_EQ(specimen.terminal.str(), "");
+  EXPECT_EQ(chart.terminal.str(), "");
   const auto pages = higz::testing::render_postscript(ps, pictures / "lettering", 144);
   ASSERT_EQ(pages.size(), 1u) << "ghostscript refused " << ps;
   fs::rename(pages[0], pictures / "lettering.png");
