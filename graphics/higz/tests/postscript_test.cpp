@@ -25,20 +25,23 @@ struct Metafile : ::testing::Test {
   }
   ~Metafile() override { fs::remove_all(dir); }
 
-  // Draws one 18 x 24 cm picture into hist.ps and renders it at 72 dpi: the
-  // page, or nothing unless there is exactly one.
-  std::optional<testing::Picture> one_page(const std::function<void(Workstations&)>& draw) {
+  // Draws one 18 x 24 cm picture into hist.ps, the file it returns.
+  fs::path write_picture(const std::function<void(Workstations&)>& draw) {
     const fs::path ps = dir / "hist.ps";
-    {
-      std::ofstream file(ps);
-      Workstations ws(terminal);
-      ws.set_picture_size(18, 24);
-      ws.igmeta(file, -111);
-      ws.clear();
-      draw(ws);
-      ws.igmeta(999, 0);
-    }
-    const auto pages = testing::render_postscript(ps, dir / "page");
+    std::ofstream file(ps);
+    Workstations ws(terminal);
+    ws.set_picture_size(18, 24);
+    ws.igmeta(file, -111);
+    ws.clear();
+    draw(ws);
+    ws.igmeta(999, 0);
+    return ps;
+  }
+
+  // The picture rendered at 72 dpi: the page, or nothing unless there is
+  // exactly one.
+  std::optional<testing::Picture> one_page(const std::function<void(Workstations&)>& draw) {
+    const auto pages = testing::render_postscript(write_picture(draw), dir / "page");
     if (pages.size() != 1) return std::nullopt;
     return testing::load_png(pages[0]);
   }
@@ -61,17 +64,10 @@ void draw_square(Device& d) {
 }
 
 TEST_F(Metafile, OnePageWithThePictureCentredAtTrueSize) {
-  const fs::path ps = dir / "hist.ps";
-  {
-    std::ofstream file(ps);
-    Workstations ws(terminal);
-    ws.set_picture_size(18, 24);
-    ws.igmeta(file, -111);
-    ws.clear();
+  const fs::path ps = write_picture([](Workstations& ws) {
     draw_square(ws);
     ws.igterm();
-    ws.igmeta(999, 0);
-  }
+  });
   std::ifstream in(ps);
   const std::string text((std::istreambuf_iterator<char>(in)), {});
   ASSERT_EQ(text.rfind("%!PS", 0), 0u);
