@@ -35,8 +35,8 @@ class Plotter {
   void hplzon(int nx, int ny, int first, std::string_view option);
   // Draws histogram `id` into the next zone (a 2-D one as a scatter plot).
   // An unknown histogram is reported and takes no zone; a 1-D one on a log
-  // scale without a positive bin is reported and draws nothing at all, not
-  // even the start of a new picture, yet its zone counts as used.
+  // scale without a positive bin is reported and draws nothing of itself,
+  // yet its zone counts as used (and a picture it begins is started).
   void hplot(int id, std::string_view option, std::string_view case_option, int number);
   // Contour plot of 2-D histogram `id` at `nlevel` levels (2 to 50, else
   // 20); iflag 0 tells the levels apart by colour, 1 by line type.
@@ -73,8 +73,8 @@ class Plotter {
   DotRandom& dot_random() { return dot_random_; }
 
  private:
-  // Moves to the next zone; true when that zone begins a new picture (which
-  // the caller starts, or leaves unstarted when it draws nothing there).
+  // Moves to the next zone; true when that zone begins a new picture, which
+  // the caller then starts.
   bool advance_zone();
   void start_picture();
   void error(std::string_view routine, std::string_view text, std::optional<int> id = std::nullopt);
