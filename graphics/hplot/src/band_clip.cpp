@@ -47,4 +47,13 @@ std::vector<ValuedPoint> clip_to_band(const std::vector<ValuedPoint>& polygon, f
   return keep_side(keep_side(polygon, lo, 1.0f), hi, -1.0f);
 }
 
+void fill_in_level_bands(const PaintContext& context, const ZBands& bands, const std::vector<ValuedPoint>& polygon) {
+  std::vector<PagePoint> points;
+  for_each_band_piece(polygon, bands, [&](const std::vector<ValuedPoint>& piece, int band) {
+    points.clear();
+    for (const ValuedPoint& p : piece) points.push_back(p.at);
+    context.device.polygon(points, {context.colours[kLevelColours[band]], higz::Interior::solid, 0});
+  });
+}
+
 }  // namespace hplot

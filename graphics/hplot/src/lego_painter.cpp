@@ -64,18 +64,13 @@ void paint_lego_faces(const PaintContext& context, const View3d& view, const Cel
                                  lego_shade(base, LegoFace::top)};
   const ZBands bands = level_bands(grid);
   std::vector<ValuedPoint> polygon;
-  std::vector<PagePoint> points;
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
     if (style == Plot3dStyle::lego1) {
       context.device.polygon(it->corners, {shades[static_cast<int>(it->face.kind)], higz::Interior::solid, 0});
     } else {
       polygon.clear();
       for (int k = 0; k < 4; ++k) polygon.push_back({it->corners[k], it->face.corners[k].z});
-      for_each_band_piece(polygon, bands, [&](const std::vector<ValuedPoint>& piece, int band) {
-        points.clear();
-        for (const ValuedPoint& p : piece) points.push_back(p.at);
-        context.device.polygon(points, {context.colours[kLevelColours[band]], higz::Interior::solid, 0});
-      });
+      fill_in_level_bands(context, bands, polygon);
     }
     const PagePoint closed[] = {it->corners[0], it->corners[1], it->corners[2], it->corners[3], it->corners[0]};
     context.device.polyline(closed, outline);

@@ -28,12 +28,7 @@ void fill_in_bands(const PaintContext& context, const View3d& view, const ZBands
                    const std::array<Point3, 4>& corners, const std::array<float, 4>& values) {
   std::vector<ValuedPoint> polygon;
   for (int k = 0; k < 4; ++k) polygon.push_back({view.at(corners[k]), values[k]});
-  std::vector<PagePoint> points;
-  for_each_band_piece(polygon, bands, [&](const std::vector<ValuedPoint>& piece, int band) {
-    points.clear();
-    for (const ValuedPoint& p : piece) points.push_back(p.at);
-    context.device.polygon(points, {context.colours[kLevelColours[band]], higz::Interior::solid, 0});
-  });
+  fill_in_level_bands(context, bands, polygon);
 }
 
 std::array<float, 4> heights(const std::array<Point3, 4>& q) { return {q[0].z, q[1].z, q[2].z, q[3].z}; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hplot/cell_grid.hpp"
+#include "hplot/paint_context.hpp"
 #include "hplot/view3d.hpp"
 
 namespace hplot {
@@ -65,5 +66,8 @@ void for_each_band_piece(const std::vector<ValuedPoint>& polygon, const ZBands& 
     if (piece.size() >= 3) fill(piece, band);
   }
 }
+
+// Fills the polygon in the level colours of the bands its values reach.
+void fill_in_level_bands(const PaintContext& context, const ZBands& bands, const std::vector<ValuedPoint>& polygon);
 
 }  // namespace hplot
