@@ -3,8 +3,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstdint>
 
-#include "cairo_painter.hpp"
+#include "screen_painter.hpp"
 
 namespace higz {
 
@@ -14,12 +15,15 @@ struct ImageDevice::Impl {
   double picture_width = 20;
   double picture_height = 20;
   DisplayList list;
-  ScreenDashes dashes;  // the phase at the end of the list
+  ScreenState state;  // as at the end of the list
 
   void open(int width, int height) {
     close();
     surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, width), std::max(1, height));
     cr = cairo_create(surface);
+    state.canvas = RasterCanvas(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                                cairo_image_surface_get_stride(surface) / 4, cairo_image_surface_get_width(surface),
+                                cairo_image_surface_get_height(surface));
   }
   void close() {
     if (cr) cairo_destroy(cr);
@@ -27,33 +31,32 @@ struct ImageDevice::Impl {
     cr = nullptr;
     surface = nullptr;
   }
-  CairoPainter painter() {
-    const int w = cairo_image_surface_get_width(surface);
-    const int h = cairo_image_surface_get_height(surface);
-    return CairoPainter(cr, fit_picture(picture_width, picture_height, w, h, 1e9), 1.0, dashes);
+  PageMapping mapping() const {
+    return fit_picture(picture_width, picture_height, cairo_image_surface_get_width(surface),
+                       cairo_image_surface_get_height(surface), 1e9);
   }
   // The picture is gone: the next line starts its dash pattern anew.
   void forget() {
     list.clear();
-    dashes = {};
+    state.dashes = {};
   }
   void repaint() {
-    CairoPainter p = painter();
+    ScreenPainter p(cr, mapping(), state);
     p.clear();
-    dashes = {};
+    state.dashes = {};
     for (const Primitive& primitive : list) p.draw(primitive);
   }
 };
 
 ImageDevice::ImageDevice(int width, int height) : impl_(std::make_unique<Impl>()) {
   impl_->open(width, height);
-  impl_->painter().clear();
+  ScreenPainter(impl_->cr, impl_->mapping(), impl_->state).clear();
 }
 
 ImageDevice::~ImageDevice() { impl_->close(); }
 
 void ImageDevice::draw(Primitive primitive) {
-  impl_->painter().draw(primitive);
+  ScreenPainter(impl_->cr, impl_->mapping(), impl_->state).draw(primitive);
   impl_->list.push_back(std::move(primitive));
 }
 
@@ -64,7 +67,7 @@ void ImageDevice::set_picture_size(double width, double height) {
 
 void ImageDevice::clear() {
   impl_->forget();
-  impl_->painter().clear();
+  ScreenPainter(impl_->cr, impl_->mapping(), impl_->state).clear();
 }
 
 void ImageDevice::polyline(std::span<const Point> points, const LineStyle& style) {
@@ -102,7 +105,7 @@ void ImageDevice::resize(int width, int height) {
 void ImageDevice::resize_blank(int width, int height) {
   impl_->forget();
   impl_->open(width, height);
-  impl_->painter().clear();
+  ScreenPainter(impl_->cr, impl_->mapping(), impl_->state).clear();
 }
 
 int ImageDevice::width() const { return cairo_image_surface_get_width(impl_->surface); }

@@ -70,7 +70,7 @@ TEST(ImageDevice, HatchLinesLieOnOneGridWhateverTheArea) {
   };
   for (int hatch : {909, 954, 936}) {
     const std::vector<Colour> in_tall = row(tall, hatch), in_wide = row(wide, hatch);
-    EXPECT_LT(std::count(in_tall.begin(), in_tall.end(), white), 25) << hatch;
+    EXPECT_LT(std::count(in_tall.begin(), in_tall.end(), white), 29) << hatch;  // two lines or more
     for (std::size_t k = 0; k < in_tall.size(); ++k) EXPECT_NEAR(in_wide[k].r, in_tall[k].r, 0.05) << hatch << " " << k;
   }
   // The vertical lines of 909, one pixel wide, at x = 50 + 8.1 k.

@@ -1,0 +1,128 @@
+#include "raster_canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace higz {
+namespace {
+
+// Pixel indices far outside any image, so that no coordinate overflows an int.
+constexpr double kFar = 1 << 30;
+
+int index(double v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); }
+
+bool finite(const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+}  // namespace
+
+std::uint32_t pixel_value(const Colour& colour) {
+  auto byte = [](double c) { return static_cast<std::uint32_t>(std::clamp(c, 0.0, 1.0) * (65536.0 - 1e-5)) >> 8; };
+  return 0xFF000000u | byte(colour.r) << 16 | byte(colour.g) << 8 | byte(colour.b);
+}
+
+RasterCanvas::RasterCanvas(std::uint32_t* pixels, int stride, int width, int height)
+    : pixels_(pixels), stride_(stride), width_(width), height_(height) {
+  unclip();
+}
+
+void RasterCanvas::clip(const Rect& area) {
+  auto first = [](double from, int limit) { return std::clamp(index(std::ceil(std::min(from, kFar) - 0.5)), 0, limit); };
+  clip_x0_ = first(std::min(area.x0, area.x1), width_);
+  clip_x1_ = first(std::max(area.x0, area.x1), width_);
+  clip_y0_ = first(std::min(area.y0, area.y1), height_);
+  clip_y1_ = first(std::max(area.y0, area.y1), height_);
+}
+
+void RasterCanvas::unclip() {
+  clip_x0_ = clip_y0_ = 0;
+  clip_x1_ = width_;
+  clip_y1_ = height_;
+}
+
+void RasterCanvas::fill_polygon(std::span<const Point> points, std::uint32_t pixel) {
+  if (points.size() < 3 || !std::all_of(points.begin(), points.end(), finite)) return;
+  edges_.clear();
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const Point& p = points[k];
+    const Point& q = points[(k + 1) % points.size()];
+    if (p.y == q.y) continue;
+    const int direction = q.y > p.y ? 1 : -1;
+    const Point& top = direction > 0 ? p : q;
+    const Point& bottom = direction > 0 ? q : p;
+    const double first = std::max(std::ceil(top.y - 0.5), static_cast<double>(clip_y0_));
+    const double last = std::min(std::ceil(bottom.y - 0.5) - 1, static_cast<double>(clip_y1_ - 1));
+    if (first > last) continue;
+    edges_.push_back({top.x, top.y, (bottom.x - top.x) / (bottom.y - top.y), index(first), index(last), direction});
+  }
+  if (edges_.empty()) return;
+  std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.first < b.first; });
+  int last_row = 0;
+  for (const Edge& e : edges_) last_row = std::max(last_row, e.last);
+  std::size_t next = 0;
+  active_.clear();
+  for (int row = edges_.front().first; row <= last_row; ++row) {
+    while (next < edges_.size() && edges_[next].first <= row) active_.push_back(edges_[next++]);
+    std::erase_if(active_, [row](const Edge& e) { return e.last < row; });
+    crossings_.clear();
+    const double centre = row + 0.5;
+    for (const Edge& e : active_) crossings_.push_back({e.x0 + (centre - e.y0) * e.slope, e.direction});
+    std::sort(crossings_.begin(), crossings_.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+    int winding = 0;
+    double start = 0;
+    for (const Crossing& c : crossings_) {
+      if (winding == 0) start = c.x;
+      winding += c.direction;
+      if (winding == 0) span(row, start, c.x, pixel);
+    }
+  }
+}
+
+// The pixels of `row` whose centres lie in [from, to).
+void RasterCanvas::span(int row, double from, double to, std::uint32_t pixel) {
+  const int x0 = std::max(clip_x0_, index(std::ceil(from - 0.5)));
+  const int x1 = std::min(clip_x1_, index(std::ceil(to - 0.5)));
+  if (x0 < x1) std::fill(pixels_ + static_cast<std::ptrdiff_t>(row) * stride_ + x0, pixels_ + static_cast<std::ptrdiff_t>(row) * stride_ + x1, pixel);
+}
+
+void RasterCanvas::line(Point a, Point b, int width, std::uint32_t pixel) {
+  if (!finite(a) || !finite(b)) return;
+  const bool steep = std::fabs(b.y - a.y) > std::fabs(b.x - a.x);
+  const double a_major = steep ? a.y : a.x, b_major = steep ? b.y : b.x;
+  const double a_minor = steep ? a.x : a.y, b_minor = steep ? b.x : b.y;
+  if (a_major == b_major) return;
+  // The rows or columns whose centres lie between a (included) and b.
+  double first = 0, last = 0;
+  if (a_major < b_major) {
+    first = std::ceil(a_major - 0.5), last = std::ceil(b_major - 0.5) - 1;
+  } else {
+    first = std::floor(b_major - 0.5) + 1, last = std::floor(a_major - 0.5);
+  }
+  first = std::max(first, static_cast<double>(steep ? clip_y0_ : clip_x0_));
+  last = std::min(last, static_cast<double>((steep ? clip_y1_ : clip_x1_) - 1));
+  const double slope = (b_minor - a_minor) / (b_major - a_major);
+  for (int major = index(first), end = index(last); major <= end; ++major) {
+    run_across(major, a_minor + (major + 0.5 - a_major) * slope, width, steep, pixel);
+  }
+}
+
+// `width` pixels across the line at `major`, centred on `minor`.
+void RasterCanvas::run_across(int major, double minor, int width, bool steep, std::uint32_t pixel) {
+  const int first = index(std::floor(minor - (width - 1) / 2.0));
+  for (int k = first; k < first + width; ++k) {
+    const int x = steep ? k : major, y = steep ? major : k;
+    if (inside(x, y)) pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = pixel;
+  }
+}
+
+void RasterCanvas::dot(Point p, int width, std::uint32_t pixel) {
+  if (!finite(p)) return;
+  const int x0 = index(std::floor(p.x - (width - 1) / 2.0));
+  const int y0 = index(std::floor(p.y - (width - 1) / 2.0));
+  for (int y = y0; y < y0 + width; ++y) {
+    for (int x = x0; x < x0 + width; ++x) {
+      if (inside(x, y)) pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = pixel;
+    }
+  }
+}
+
+}  // namespace higz

@@ -1,0 +1,58 @@
+#pragma once
+// Aliased drawing straight into the pixels of an RGB image, as an X server
+// draws on a window: a pixel takes the colour of a line or an area or keeps
+// its own. Coordinates are surface units (pixels, y down); a pixel is drawn
+// when its centre falls in what is drawn and in the clip.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "higz/primitives.hpp"
+
+namespace higz {
+
+// The image's word for a colour, each component rounded as cairo rounds it.
+std::uint32_t pixel_value(const Colour& colour);
+
+class RasterCanvas {
+ public:
+  RasterCanvas() = default;
+  // `stride`: pixels from one row to the next.
+  RasterCanvas(std::uint32_t* pixels, int stride, int width, int height);
+
+  void clip(const Rect& area);
+  void unclip();
+  // The clip's whole pixels.
+  Rect clip_area() const { return {double(clip_x0_), double(clip_y0_), double(clip_x1_), double(clip_y1_)}; }
+
+  // Nonzero winding.
+  void fill_polygon(std::span<const Point> points, std::uint32_t pixel);
+  // One pixel per row or column along the major axis (`width` of them
+  // across it), from `a` up to but not including `b`.
+  void line(Point a, Point b, int width, std::uint32_t pixel);
+  // The pixels under `p`, `width` by `width` of them.
+  void dot(Point p, int width, std::uint32_t pixel);
+
+ private:
+  struct Edge {
+    double x0, y0, slope;  // x at y0 and its change per row
+    int first, last;       // the rows whose centres it crosses
+    int direction;
+  };
+  struct Crossing {
+    double x;
+    int direction;
+  };
+  void span(int row, double from, double to, std::uint32_t pixel);
+  void run_across(int major, double minor, int width, bool steep, std::uint32_t pixel);
+  bool inside(int x, int y) const { return x >= clip_x0_ && x < clip_x1_ && y >= clip_y0_ && y < clip_y1_; }
+
+  std::uint32_t* pixels_ = nullptr;
+  int stride_ = 0, width_ = 0, height_ = 0;
+  int clip_x0_ = 0, clip_y0_ = 0, clip_x1_ = 0, clip_y1_ = 0;
+  std::vector<Edge> edges_, active_;
+  std::vector<Crossing> crossings_;
+};
+
+}  // namespace higz

@@ -1,0 +1,181 @@
+#include "screen_painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "lettering.hpp"
+#include "patterns.hpp"
+
+namespace higz {
+namespace {
+
+// A width scale w is max(INT(w / 2.2), 1) pixels wide on the screen.
+int screen_width(double scale) { return static_cast<int>(std::clamp(std::trunc(scale / 2.2), 1.0, 1000.0)); }
+
+// Sides of the polygon a circle marker is drawn as.
+constexpr int kCircleSides = 32;
+
+}  // namespace
+
+ScreenPainter::~ScreenPainter() {
+  if (state_.canvas_ahead) cairo_surface_mark_dirty(cairo_get_target(cr_));
+  state_.canvas_ahead = false;
+}
+
+RasterCanvas& ScreenPainter::canvas() {
+  if (!state_.canvas_ahead) cairo_surface_flush(cairo_get_target(cr_));
+  state_.canvas_ahead = true;
+  return state_.canvas;
+}
+
+cairo_t* ScreenPainter::cairo() {
+  if (state_.canvas_ahead) cairo_surface_mark_dirty(cairo_get_target(cr_));
+  state_.canvas_ahead = false;
+  return cr_;
+}
+
+void ScreenPainter::draw(const Primitive& primitive) {
+  std::visit([this](const auto& p) { (*this)(p); }, primitive);
+}
+
+void ScreenPainter::clear() {
+  cairo_t* cr = cairo();
+  cairo_reset_clip(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  state_.canvas.unclip();
+}
+
+void ScreenPainter::operator()(const Polyline& p) { lines(p.points, p.style); }
+
+// A solid line takes in its last point; dashes end where their length does.
+void ScreenPainter::lines(std::span<const Point> points, const LineStyle& style) {
+  if (points.size() < 2) return;
+  state_.dashes.set_type(style.type);
+  const int width = screen_width(style.width);
+  const std::uint32_t pixel = pixel_value(style.colour);
+  RasterCanvas& c = canvas();
+  if (screen_dashes(style.type).empty()) {
+    Point from = at(points[0]);
+    for (std::size_t k = 1; k < points.size(); ++k) {
+      const Point to = at(points[k]);
+      c.line(from, to, width, pixel);
+      from = to;
+    }
+    c.dot(from, width, pixel);
+    return;
+  }
+  pixels_.clear();
+  for (const Point& q : points) pixels_.push_back(at(q));
+  Rect view = c.clip_area();
+  view = {view.x0 - width, view.y0 - width, view.x1 + width, view.y1 + width};
+  dashes_.clear();
+  state_.dashes.dash(pixels_, view, dashes_);
+  for (const Segment& s : dashes_) c.line({s.x0, s.y0}, {s.x1, s.y1}, width, pixel);
+}
+
+void ScreenPainter::operator()(const Polygon& p) {
+  if (p.points.size() < 3) return;
+  if (p.style.interior == Interior::hatch) {
+    hatch(p);
+    return;
+  }
+  pixels_.clear();
+  for (const Point& q : p.points) pixels_.push_back(at(q));
+  canvas().fill_polygon(pixels_, pixel_value(p.style.colour));
+}
+
+// The hatch lines inside the polygon, within the clip.
+void ScreenPainter::hatch(const Polygon& p) {
+  pixels_.clear();
+  for (const Point& q : p.points) pixels_.push_back(at(q));
+  RasterCanvas& c = canvas();
+  const std::uint32_t pixel = pixel_value(p.style.colour);
+  for (const Segment& s : hatch_lines(p.style.hatch, pixels_, c.clip_area(), mapping_, 1)) {
+    c.line({s.x0, s.y0}, {s.x1, s.y1}, 1, pixel);
+  }
+}
+
+void ScreenPainter::operator()(const Markers& p) {
+  RasterCanvas& c = canvas();
+  const std::uint32_t pixel = pixel_value(p.style.colour);
+  const double half = p.style.size * mapping_.scale / 2;
+  for (const Point& point : p.points) {
+    const Point m = at(point);
+    auto stroke = [&](double dx0, double dy0, double dx1, double dy1) {
+      c.line({m.x + dx0, m.y + dy0}, {m.x + dx1, m.y + dy1}, 1, pixel);
+      c.dot({m.x + dx1, m.y + dy1}, 1, pixel);
+    };
+    switch (p.style.type) {
+      case 1:
+        c.dot(m, 1, pixel);
+        break;
+      case 4:
+        for (int k = 0; k < kCircleSides; ++k) {
+          const double a0 = 2 * std::numbers::pi * k / kCircleSides, a1 = 2 * std::numbers::pi * (k + 1) / kCircleSides;
+          c.line({m.x + half * std::cos(a0), m.y + half * std::sin(a0)},
+                 {m.x + half * std::cos(a1), m.y + half * std::sin(a1)}, 1, pixel);
+        }
+        break;
+      case 5:
+        stroke(-half, -half, half, half);
+        stroke(-half, half, half, -half);
+        break;
+      default:  // 2 and 3: a cross, 3 with a diagonal cross over it
+        stroke(-half, 0, half, 0);
+        stroke(0, -half, 0, half);
+        if (p.style.type == 3) {
+          stroke(-half * 0.7, -half * 0.7, half * 0.7, half * 0.7);
+          stroke(-half * 0.7, half * 0.7, half * 0.7, -half * 0.7);
+        }
+        break;
+    }
+  }
+}
+
+// Texts are drawn in solid lines: the dash phase starts anew after one.
+void ScreenPainter::operator()(const Text& p) {
+  state_.dashes.set_type(LineType::solid);
+  const LineStyle line{p.style.colour, LineType::solid, 1};
+  letter_text(p.anchor, p.text, p.style, GlyphLibrary::installed(), [&](std::span<const Point> stroke) {
+    if (stroke.size() == 1) canvas().dot(at(stroke[0]), 1, pixel_value(line.colour));
+    lines(stroke, line);
+  });
+}
+
+void ScreenPainter::operator()(const GouraudQuad& p) {
+  cairo_t* cr = cairo();
+  cairo_pattern_t* mesh = cairo_pattern_create_mesh();
+  cairo_mesh_pattern_begin_patch(mesh);
+  for (const Point& c : p.corners) cairo_mesh_pattern_line_to(mesh, mapping_.x(c.x), mapping_.y(c.y));
+  for (unsigned k = 0; k < 4; ++k) {
+    const Colour& c = p.colours[k];
+    cairo_mesh_pattern_set_corner_color_rgb(mesh, k, c.r, c.g, c.b);
+  }
+  cairo_mesh_pattern_end_patch(mesh);
+  cairo_new_path(cr);
+  for (const Point& c : p.corners) cairo_line_to(cr, mapping_.x(c.x), mapping_.y(c.y));
+  cairo_close_path(cr);
+  cairo_set_source(cr, mesh);
+  // Whole pixels, as for solid fills: no seams between neighbouring quads.
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_fill(cr);
+  cairo_pattern_destroy(mesh);
+}
+
+void ScreenPainter::operator()(const Clip& p) {
+  cairo_t* cr = cairo();
+  cairo_reset_clip(cr);
+  state_.canvas.unclip();
+  if (!p.on) return;
+  const Rect area{mapping_.x(p.rect.x0), mapping_.y(p.rect.y0), mapping_.x(p.rect.x1), mapping_.y(p.rect.y1)};
+  state_.canvas.clip(area);
+  // cairo draws within the same whole pixels.
+  const Rect pixels = state_.canvas.clip_area();
+  cairo_new_path(cr);
+  cairo_rectangle(cr, pixels.x0, pixels.y0, pixels.x1 - pixels.x0, pixels.y1 - pixels.y0);
+  cairo_clip(cr);
+}
+
+}  // namespace higz

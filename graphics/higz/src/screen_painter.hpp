@@ -1,0 +1,60 @@
+#pragma once
+// Draws the primitives on the window's image, aliased as the X server draws
+// them: lines, areas, hatches, markers and lettering straight into the
+// pixels, Gouraud quads through cairo. Lines have the screen's widths and
+// dashes.
+
+#include <cairo.h>
+
+#include <span>
+
+#include "higz/primitives.hpp"
+#include "page_mapping.hpp"
+#include "raster_canvas.hpp"
+#include "screen_dashes.hpp"
+
+namespace higz {
+
+// What carries over from one painter of an image to the next.
+struct ScreenState {
+  RasterCanvas canvas;
+  ScreenDashes dashes;  // the dash phase
+  bool canvas_ahead = false;  // pixels written that cairo has not been told of
+};
+
+class ScreenPainter {
+ public:
+  // `cr` draws on the image surface whose pixels `state.canvas` writes.
+  ScreenPainter(cairo_t* cr, PageMapping mapping, ScreenState& state) : cr_(cr), mapping_(mapping), state_(state) {}
+  ~ScreenPainter();
+  ScreenPainter(const ScreenPainter&) = delete;
+  ScreenPainter& operator=(const ScreenPainter&) = delete;
+
+  void draw(const Primitive& primitive);
+  // Paints the whole surface white and lifts any clip.
+  void clear();
+
+ private:
+  void operator()(const Polyline& p);
+  void operator()(const Polygon& p);
+  void operator()(const Markers& p);
+  void operator()(const Text& p);
+  void operator()(const GouraudQuad& p);
+  void operator()(const Clip& p);
+  void operator()(const Clear&) { clear(); }
+
+  // Surface units of page points.
+  Point at(const Point& p) const { return {mapping_.x(p.x), mapping_.y(p.y)}; }
+  void lines(std::span<const Point> points, const LineStyle& style);
+  void hatch(const Polygon& p);
+  RasterCanvas& canvas();
+  cairo_t* cairo();
+
+  cairo_t* cr_;
+  PageMapping mapping_;
+  ScreenState& state_;
+  std::vector<Point> pixels_;
+  std::vector<Segment> dashes_;
+};
+
+}  // namespace higz
