@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "painting_thread.hpp"
 #include "screen_painter.hpp"
 
 namespace higz {
@@ -16,6 +17,15 @@ struct ImageDevice::Impl {
   double picture_height = 20;
   DisplayList list;
   ScreenState state;  // as at the end of the list
+  // Paints what is drawn and keeps it in the list. Everything else waits
+  // for it to finish first.
+  PaintingThread painting{[this](DisplayList& batch) {
+    ScreenPainter painter(cr, mapping(), state);
+    for (Primitive& primitive : batch) {
+      painter.draw(primitive);
+      list.push_back(std::move(primitive));
+    }
+  }};
 
   void open(int width, int height) {
     close();
@@ -53,19 +63,21 @@ ImageDevice::ImageDevice(int width, int height) : impl_(std::make_unique<Impl>()
   ScreenPainter(impl_->cr, impl_->mapping(), impl_->state).clear();
 }
 
-ImageDevice::~ImageDevice() { impl_->close(); }
-
-void ImageDevice::draw(Primitive primitive) {
-  ScreenPainter(impl_->cr, impl_->mapping(), impl_->state).draw(primitive);
-  impl_->list.push_back(std::move(primitive));
+ImageDevice::~ImageDevice() {
+  impl_->painting.finish();
+  impl_->close();
 }
 
+void ImageDevice::draw(Primitive primitive) { impl_->painting.add(std::move(primitive)); }
+
 void ImageDevice::set_picture_size(double width, double height) {
+  impl_->painting.finish();
   impl_->picture_width = width;
   impl_->picture_height = height;
 }
 
 void ImageDevice::clear() {
+  impl_->painting.finish();
   impl_->forget();
   ScreenPainter(impl_->cr, impl_->mapping(), impl_->state).clear();
 }
@@ -95,14 +107,19 @@ void ImageDevice::clip(const Rect& rect) { draw(Clip{true, rect}); }
 
 void ImageDevice::unclip() { draw(Clip{false, {}}); }
 
-void ImageDevice::update() { cairo_surface_flush(impl_->surface); }
+void ImageDevice::update() {
+  impl_->painting.finish();
+  cairo_surface_flush(impl_->surface);
+}
 
 void ImageDevice::resize(int width, int height) {
+  impl_->painting.finish();
   impl_->open(width, height);
   impl_->repaint();
 }
 
 void ImageDevice::resize_blank(int width, int height) {
+  impl_->painting.finish();
   impl_->forget();
   impl_->open(width, height);
   ScreenPainter(impl_->cr, impl_->mapping(), impl_->state).clear();
@@ -113,10 +130,12 @@ int ImageDevice::width() const { return cairo_image_surface_get_width(impl_->sur
 int ImageDevice::height() const { return cairo_image_surface_get_height(impl_->surface); }
 
 bool ImageDevice::write_png(const std::string& path) const {
+  impl_->painting.finish();
   return cairo_surface_write_to_png(impl_->surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 Colour ImageDevice::pixel(int x, int y) const {
+  impl_->painting.finish();
   cairo_surface_flush(impl_->surface);
   const unsigned char* data = cairo_image_surface_get_data(impl_->surface);
   const int stride = cairo_image_surface_get_stride(impl_->surface);
@@ -124,6 +143,9 @@ Colour ImageDevice::pixel(int x, int y) const {
   return {((word >> 16) & 0xFF) / 255.0, ((word >> 8) & 0xFF) / 255.0, (word & 0xFF) / 255.0};
 }
 
-cairo_surface_t* ImageDevice::surface() const { return impl_->surface; }
+cairo_surface_t* ImageDevice::surface() const {
+  impl_->painting.finish();
+  return impl_->surface;
+}
 
 }  // namespace higz

@@ -62,11 +62,20 @@ void RasterCanvas::fill_polygon(std::span<const Point> points, std::uint32_t pix
   active_.clear();
   for (int row = edges_.front().first; row <= last_row; ++row) {
     while (next < edges_.size() && edges_[next].first <= row) active_.push_back(edges_[next++]);
-    std::erase_if(active_, [row](const Edge& e) { return e.last < row; });
+    // The crossings of the edges under way, in order of x.
     crossings_.clear();
     const double centre = row + 0.5;
-    for (const Edge& e : active_) crossings_.push_back({e.x0 + (centre - e.y0) * e.slope, e.direction});
-    std::sort(crossings_.begin(), crossings_.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+    std::size_t kept = 0;
+    for (const Edge& e : active_) {
+      if (e.last < row) continue;
+      active_[kept++] = e;
+      const Crossing c{e.x0 + (centre - e.y0) * e.slope, e.direction};
+      crossings_.push_back(c);
+      std::size_t at = crossings_.size() - 1;
+      for (; at > 0 && crossings_[at - 1].x > c.x; --at) crossings_[at] = crossings_[at - 1];
+      crossings_[at] = c;
+    }
+    active_.resize(kept);
     int winding = 0;
     double start = 0;
     for (const Crossing& c : crossings_) {
@@ -100,8 +109,18 @@ void RasterCanvas::line(Point a, Point b, int width, std::uint32_t pixel) {
   first = std::max(first, static_cast<double>(steep ? clip_y0_ : clip_x0_));
   last = std::min(last, static_cast<double>((steep ? clip_y1_ : clip_x1_) - 1));
   const double slope = (b_minor - a_minor) / (b_major - a_major);
+  if (width != 1) {
+    for (int major = index(first), end = index(last); major <= end; ++major) {
+      run_across(major, a_minor + (major + 0.5 - a_major) * slope, width, steep, pixel);
+    }
+    return;
+  }
+  // One pixel per step, stepping `along` words from one to the next.
+  const int minor_low = steep ? clip_x0_ : clip_y0_, minor_high = steep ? clip_x1_ : clip_y1_;
+  const std::ptrdiff_t along = steep ? stride_ : 1, across = steep ? 1 : stride_;
   for (int major = index(first), end = index(last); major <= end; ++major) {
-    run_across(major, a_minor + (major + 0.5 - a_major) * slope, width, steep, pixel);
+    const int minor = index(std::floor(a_minor + (major + 0.5 - a_major) * slope));
+    if (minor >= minor_low && minor < minor_high) pixels_[major * along + minor * across] = pixel;
   }
 }
 
