@@ -32,6 +32,29 @@ constexpr std::string_view prolog =
     "end\n"
     "%%EndProlog\n";
 
+// Appends quarters / 4 (a whole number of quarters) as append_decimal() with
+// two decimals would, without its general rounding.
+void append_quarters(std::string& out, double quarters) {
+  if (!(std::fabs(quarters) <= 4e9) || quarters != std::trunc(quarters)) {
+    append_decimal(out, quarters / 4, 2);
+    return;
+  }
+  static constexpr std::string_view fractions[] = {"", ".25", ".5", ".75"};
+  auto q = static_cast<long long>(quarters);
+  const bool negative = q < 0;
+  if (negative) q = -q;
+  char text[24];
+  char* first = text + sizeof text;
+  long long whole = q / 4;
+  do {
+    *--first = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (negative) *--first = '-';
+  out.append(first, text + sizeof text);
+  out += fractions[q % 4];
+}
+
 }  // namespace
 
 void append_decimal(std::string& out, double value, int decimals) {
@@ -135,13 +158,15 @@ void PostscriptWriter::flush() {
 }
 
 void PostscriptWriter::point(double x, double y) {
-  x = grid_left + std::round((x - grid_left) * grid_steps) / grid_steps;
-  y = page_height_ - grid_bottom - std::round((page_height_ - grid_bottom - y) * grid_steps) / grid_steps;
+  const double right = std::round((x - grid_left) * grid_steps);
+  const double down = std::round((page_height_ - grid_bottom - y) * grid_steps);
+  x = grid_left + right / grid_steps;
+  y = page_height_ - grid_bottom - down / grid_steps;
   ink_x0_ = std::min(ink_x0_, x), ink_x1_ = std::max(ink_x1_, x);
   ink_y0_ = std::min(ink_y0_, y), ink_y1_ = std::max(ink_y1_, y);
-  append_decimal(buffer_, x, 2);
+  append_quarters(buffer_, grid_left * grid_steps + right);
   buffer_ += ' ';
-  append_decimal(buffer_, y, 2);
+  append_quarters(buffer_, (page_height_ - grid_bottom) * grid_steps - down);
   buffer_ += ' ';
 }
 
