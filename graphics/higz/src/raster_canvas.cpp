@@ -9,7 +9,23 @@ namespace {
 // Pixel indices far outside any image, so that no coordinate overflows an int.
 constexpr double kFar = 1 << 30;
 
-int index(double v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); }
+// v held to +-kFar (NaN to -kFar), so that it converts to an int.
+double near(double v) { return v >= -kFar ? (v <= kFar ? v : kFar) : -kFar; }
+
+int index(double v) { return static_cast<int>(near(v)); }
+
+// Floor and ceiling as ints, cheaper than the library's on every machine.
+int floor_index(double v) {
+  v = near(v);
+  const int i = static_cast<int>(v);
+  return i - (v < i);
+}
+
+int ceil_index(double v) {
+  v = near(v);
+  const int i = static_cast<int>(v);
+  return i + (v > i);
+}
 
 bool finite(const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -26,7 +42,7 @@ RasterCanvas::RasterCanvas(std::uint32_t* pixels, int stride, int width, int hei
 }
 
 void RasterCanvas::clip(const Rect& area) {
-  auto first = [](double from, int limit) { return std::clamp(index(std::ceil(std::min(from, kFar) - 0.5)), 0, limit); };
+  auto first = [](double from, int limit) { return std::clamp(ceil_index(from - 0.5), 0, limit); };
   clip_x0_ = first(std::min(area.x0, area.x1), width_);
   clip_x1_ = first(std::max(area.x0, area.x1), width_);
   clip_y0_ = first(std::min(area.y0, area.y1), height_);
@@ -88,8 +104,8 @@ void RasterCanvas::fill_polygon(std::span<const Point> points, std::uint32_t pix
 
 // The pixels of `row` whose centres lie in [from, to).
 void RasterCanvas::span(int row, double from, double to, std::uint32_t pixel) {
-  const int x0 = std::max(clip_x0_, index(std::ceil(from - 0.5)));
-  const int x1 = std::min(clip_x1_, index(std::ceil(to - 0.5)));
+  const int x0 = std::max(clip_x0_, ceil_index(from - 0.5));
+  const int x1 = std::min(clip_x1_, ceil_index(to - 0.5));
   if (x0 < x1) std::fill(pixels_ + static_cast<std::ptrdiff_t>(row) * stride_ + x0, pixels_ + static_cast<std::ptrdiff_t>(row) * stride_ + x1, pixel);
 }
 
@@ -119,14 +135,14 @@ void RasterCanvas::line(Point a, Point b, int width, std::uint32_t pixel) {
   const int minor_low = steep ? clip_x0_ : clip_y0_, minor_high = steep ? clip_x1_ : clip_y1_;
   const std::ptrdiff_t along = steep ? stride_ : 1, across = steep ? 1 : stride_;
   for (int major = index(first), end = index(last); major <= end; ++major) {
-    const int minor = index(std::floor(a_minor + (major + 0.5 - a_major) * slope));
+    const int minor = floor_index(a_minor + (major + 0.5 - a_major) * slope);
     if (minor >= minor_low && minor < minor_high) pixels_[major * along + minor * across] = pixel;
   }
 }
 
 // `width` pixels across the line at `major`, centred on `minor`.
 void RasterCanvas::run_across(int major, double minor, int width, bool steep, std::uint32_t pixel) {
-  const int first = index(std::floor(minor - (width - 1) / 2.0));
+  const int first = floor_index(minor - (width - 1) / 2.0);
   for (int k = first; k < first + width; ++k) {
     const int x = steep ? k : major, y = steep ? major : k;
     if (inside(x, y)) pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = pixel;
@@ -135,8 +151,8 @@ void RasterCanvas::run_across(int major, double minor, int width, bool steep, st
 
 void RasterCanvas::dot(Point p, int width, std::uint32_t pixel) {
   if (!finite(p)) return;
-  const int x0 = index(std::floor(p.x - (width - 1) / 2.0));
-  const int y0 = index(std::floor(p.y - (width - 1) / 2.0));
+  const int x0 = floor_index(p.x - (width - 1) / 2.0);
+  const int y0 = floor_index(p.y - (width - 1) / 2.0);
   for (int y = y0; y < y0 + width; ++y) {
     for (int x = x0; x < x0 + width; ++x) {
       if (inside(x, y)) pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = pixel;

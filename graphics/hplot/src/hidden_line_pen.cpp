@@ -12,12 +12,13 @@ HiddenLinePen::HiddenLinePen(higz::Device& device, const higz::Rect& frame)
 bool HiddenLinePen::face(std::span<const PagePoint> outline, const higz::LineStyle& style, bool keep_outline) {
   // A face whose whole outline lies within the horizons is covered inside too.
   const std::size_t n = outline.size();
-  for (std::size_t k = 0; k < n; ++k) horizon_.clip(outline[k], outline[(k + 1) % n], pieces_);
-  const bool shows = !pieces_.empty();
+  bool shows = false;
   if (keep_outline) {
+    for (std::size_t k = 0; k < n; ++k) horizon_.clip(outline[k], outline[(k + 1) % n], pieces_);
+    shows = !pieces_.empty();
     keep(style);
   } else {
-    pieces_.clear();
+    for (std::size_t k = 0; k < n && !shows; ++k) shows = horizon_.shows(outline[k], outline[(k + 1) % n]);
   }
   for (std::size_t k = 0; k < n; ++k) horizon_.merge(outline[k], outline[(k + 1) % n]);
   return shows;

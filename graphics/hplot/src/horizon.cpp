@@ -29,11 +29,24 @@ class PieceSink {
     open_ = true;
   }
   void gap() { open_ = false; }
+  static bool full() { return false; }
 
  private:
   std::vector<Segment>& out_;
   PagePoint last_{};
   bool open_ = false;
+};
+
+// Only asks whether anything shows.
+class FirstPiece {
+ public:
+  void add(PagePoint, PagePoint) { found_ = true; }
+  void gap() {}
+  bool full() const { return found_; }
+  bool found() const { return found_; }
+
+ private:
+  bool found_ = false;
 };
 
 struct Interval {
@@ -106,6 +119,20 @@ void Horizon::clip(PagePoint a, PagePoint b, std::vector<Segment>& out) const {
     return;
   }
   PieceSink sink(out);
+  visible_pieces(a, b, sink);
+}
+
+bool Horizon::shows(PagePoint a, PagePoint b) const {
+  if (a.x > b.x) std::swap(a, b);
+  FirstPiece sink;
+  visible_pieces(a, b, sink);
+  return sink.found();
+}
+
+// Hands the visible pieces of a-b (a.x <= b.x) to the sink, left to right,
+// until the sink has had enough.
+template <class Sink>
+void Horizon::visible_pieces(PagePoint a, PagePoint b, Sink& sink) const {
   if (b.x - a.x < 1e-5) {
     // A vertical line: visible above the upper and below the lower horizon.
     const double lo = std::min(a.y, b.y);
@@ -129,7 +156,7 @@ void Horizon::clip(PagePoint a, PagePoint b, std::vector<Segment>& out) const {
   }
   switch (clear_side(a, b)) {
     case Side::visible:
-      out.push_back({a, b});
+      sink.add(a, b);
       return;
     case Side::hidden:
       return;
@@ -161,12 +188,14 @@ void Horizon::clip(PagePoint a, PagePoint b, std::vector<Segment>& out) const {
       bool reaches_end = false;
       if ((d0 > 0 && d1 > 0) || (e0 > 0 && e1 > 0)) {
         sink.add({x, x == a.x ? a.y : y0}, {x_end, x_end == b.x ? b.y : y1});
+        if (sink.full()) return;
         reaches_end = true;
       } else if (d0 > 0 || d1 > 0 || e0 > 0 || e1 > 0) {
         for (const Interval& piece : united(positive_part(x, x_end, d0, d1), positive_part(x, x_end, e0, e1))) {
           if (piece.from > x) sink.gap();
           sink.add({piece.from, piece.from == a.x ? a.y : y_at(piece.from)},
                    {piece.to, piece.to == b.x ? b.y : y_at(piece.to)});
+          if (sink.full()) return;
           reaches_end = piece.to >= x_end;
         }
       }

@@ -22,12 +22,16 @@ class Horizon {
 
   // Appends the visible pieces of the line a-b to out, in order from a to b.
   void clip(PagePoint a, PagePoint b, std::vector<Segment>& out) const;
+  // Whether any piece of the line a-b is visible: what clip() would find.
+  bool shows(PagePoint a, PagePoint b) const;
   // Widens the horizons by the line a-b (call for every edge of a face
   // after its edges have been clipped).
   void merge(PagePoint a, PagePoint b);
 
  private:
   enum class Side { visible, hidden, crossing };
+  template <class Sink>
+  void visible_pieces(PagePoint a, PagePoint b, Sink& sink) const;
   // Whether the line a-b (a.x < b.x) clearly runs wholly outside or wholly
   // inside the horizons, or may cross them.
   Side clear_side(PagePoint a, PagePoint b) const;
