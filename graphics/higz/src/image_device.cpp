@@ -77,6 +77,8 @@ void ImageDevice::set_picture_size(double width, double height) {
 }
 
 void ImageDevice::clear() {
+  // The list is emptied here: what the caller allocated is freed by the
+  // caller's thread, which allocates the next picture's.
   impl_->painting.finish();
   impl_->forget();
   ScreenPainter(impl_->cr, impl_->mapping(), impl_->state).clear();

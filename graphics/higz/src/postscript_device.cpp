@@ -57,7 +57,7 @@ struct PostscriptDevice::Impl {
     mapping.left = centre_x - width * mapping.scale / 2;
     mapping.bottom = centre_y + height * mapping.scale / 2;
   }
-  void point(const Point& p) { ps.point(mapping.x(p.x), mapping.y(p.y)); }
+  void vertex(const Point& p, std::string_view name) { ps.vertex(mapping.x(p.x), mapping.y(p.y), name); }
 
   // Ends what is gathering and makes sure a page is open.
   void start() {
@@ -123,10 +123,8 @@ void PostscriptDevice::Impl::hatch(std::span<const Point> outline, const FillSty
   set_width(thinnest_line);
   set_dashes({});
   for (const Segment& s : pieces) {
-    ps.point(s.x0, s.y0);
-    ps.op("m");
-    ps.point(s.x1, s.y1);
-    ps.op("l");
+    ps.vertex(s.x0, s.y0, "m");
+    ps.vertex(s.x1, s.y1, "l");
   }
   ps.op("S");
 }
@@ -161,10 +159,7 @@ void PostscriptDevice::polyline(std::span<const Point> points, const LineStyle& 
     d.stroke_style = style;
   }
   if (points.size() < 2) return;
-  for (std::size_t k = 0; k < points.size(); ++k) {
-    d.point(points[k]);
-    d.ps.op(k == 0 ? "m" : "l");
-  }
+  for (std::size_t k = 0; k < points.size(); ++k) d.vertex(points[k], k == 0 ? "m" : "l");
 }
 
 void PostscriptDevice::polygon(std::span<const Point> points, const FillStyle& style) {
@@ -177,10 +172,7 @@ void PostscriptDevice::polygon(std::span<const Point> points, const FillStyle& s
     return;
   }
   d.set_colour(style.colour);
-  for (std::size_t k = 0; k < points.size(); ++k) {
-    d.point(points[k]);
-    d.ps.op(k == 0 ? "m" : k + 1 < points.size() ? "l" : "l F");
-  }
+  for (std::size_t k = 0; k < points.size(); ++k) d.vertex(points[k], k == 0 ? "m" : k + 1 < points.size() ? "l" : "l F");
 }
 
 void PostscriptDevice::markers(std::span<const Point> points, const MarkerStyle& style) {
@@ -194,17 +186,14 @@ void PostscriptDevice::markers(std::span<const Point> points, const MarkerStyle&
   const double half = style.type == 1 ? PostscriptWriter::dot_length / 2 : style.size * d.mapping.scale / 2;
   if (style.type != 1) d.ps.widen_ink(half);
   auto segment = [&](double x0, double y0, double x1, double y1) {
-    d.ps.point(x0, y0);
-    d.ps.op("m");
-    d.ps.point(x1, y1);
-    d.ps.op("l");
+    d.ps.vertex(x0, y0, "m");
+    d.ps.vertex(x1, y1, "l");
   };
   for (const Point& p : points) {
     const double x = d.mapping.x(p.x), y = d.mapping.y(p.y);
     switch (style.type) {
       case 1:
-        d.ps.point(x - half, y - half);
-        d.ps.op("D");
+        d.ps.vertex(x - half, y - half, "D");
         break;
       case 4:
         d.ps.point(x, y);

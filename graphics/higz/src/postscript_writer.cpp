@@ -32,28 +32,43 @@ constexpr std::string_view prolog =
     "end\n"
     "%%EndProlog\n";
 
-// Appends quarters / 4 (a whole number of quarters) as append_decimal() with
-// two decimals would, without its general rounding.
-void append_quarters(std::string& out, double quarters) {
-  if (!(std::fabs(quarters) <= 4e9) || quarters != std::trunc(quarters)) {
-    append_decimal(out, quarters / 4, 2);
-    return;
+// Writes quarters / 4 (a whole number of quarters, within +-4e9) at `out`
+// as append_decimal() with two decimals would, and returns the end.
+char* write_quarters(char* out, long long quarters) {
+  if (quarters < 0) {
+    *out++ = '-';
+    quarters = -quarters;
   }
-  static constexpr std::string_view fractions[] = {"", ".25", ".5", ".75"};
-  auto q = static_cast<long long>(quarters);
-  const bool negative = q < 0;
-  if (negative) q = -q;
-  char text[24];
-  char* first = text + sizeof text;
-  long long whole = q / 4;
-  do {
-    *--first = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole != 0);
-  if (negative) *--first = '-';
-  out.append(first, text + sizeof text);
-  out += fractions[q % 4];
+  const long long whole = quarters / 4;
+  int digits = 1;
+  for (long long rest = whole; rest >= 10; rest /= 10) ++digits;
+  char* end = out + digits;
+  long long rest = whole;
+  for (char* p = end; p != out; rest /= 10) *--p = static_cast<char>('0' + rest % 10);
+  switch (quarters % 4) {
+    case 1:
+      *end++ = '.', *end++ = '2', *end++ = '5';
+      break;
+    case 2:
+      *end++ = '.', *end++ = '5';
+      break;
+    case 3:
+      *end++ = '.', *end++ = '7', *end++ = '5';
+      break;
+  }
+  return end;
 }
+
+// std::round() without a library call: halves away from zero.
+double rounded(double v) {
+  constexpr double whole_beyond = 1LL << 52;  // every double this large is whole
+  if (!(std::fabs(v) < whole_beyond)) return v;
+  const double whole = static_cast<double>(static_cast<long long>(v));
+  const double rest = v - whole;
+  return rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
+}
+
+bool whole_quarters(double quarters) { return std::fabs(quarters) <= 4e9 && quarters == std::trunc(quarters); }
 
 }  // namespace
 
@@ -158,16 +173,48 @@ void PostscriptWriter::flush() {
 }
 
 void PostscriptWriter::point(double x, double y) {
-  const double right = std::round((x - grid_left) * grid_steps);
-  const double down = std::round((page_height_ - grid_bottom - y) * grid_steps);
+  char text[64];
+  char* end = write_point(text, x, y);
+  buffer_.append(text, end);
+}
+
+void PostscriptWriter::vertex(double x, double y, std::string_view name) {
+  char text[64];
+  char* end = write_point(text, x, y);
+  if (name.size() < static_cast<std::size_t>(text + sizeof text - end)) {
+    end = std::copy(name.begin(), name.end(), end);
+    *end++ = '\n';
+    buffer_.append(text, end);
+    if (buffer_.size() > flush_size) flush();
+  } else {
+    buffer_.append(text, end);
+    op(name);
+  }
+}
+
+// "x y " at `out` for a point on the grid; the end.
+char* PostscriptWriter::write_point(char* out, double x, double y) {
+  const double right = rounded((x - grid_left) * grid_steps);
+  const double down = rounded((page_height_ - grid_bottom - y) * grid_steps);
   x = grid_left + right / grid_steps;
   y = page_height_ - grid_bottom - down / grid_steps;
   ink_x0_ = std::min(ink_x0_, x), ink_x1_ = std::max(ink_x1_, x);
   ink_y0_ = std::min(ink_y0_, y), ink_y1_ = std::max(ink_y1_, y);
-  append_quarters(buffer_, grid_left * grid_steps + right);
-  buffer_ += ' ';
-  append_quarters(buffer_, (page_height_ - grid_bottom) * grid_steps - down);
-  buffer_ += ' ';
+  const double across = grid_left * grid_steps + right;
+  const double up = (page_height_ - grid_bottom) * grid_steps - down;
+  if (!whole_quarters(across) || !whole_quarters(up)) {
+    std::string text;
+    append_decimal(text, x, 2);
+    text += ' ';
+    append_decimal(text, y, 2);
+    text += ' ';
+    return std::copy(text.begin(), text.end(), out);
+  }
+  out = write_quarters(out, static_cast<long long>(across));
+  *out++ = ' ';
+  out = write_quarters(out, static_cast<long long>(up));
+  *out++ = ' ';
+  return out;
 }
 
 void PostscriptWriter::length(double points) {
@@ -176,10 +223,20 @@ void PostscriptWriter::length(double points) {
 }
 
 void PostscriptWriter::colour(const Colour& c) {
-  for (double component : {c.r, c.g, c.b}) {
-    append_decimal(buffer_, component, 3);
-    buffer_ += ' ';
+  // A picture uses few colours, often in turn: each is written out once.
+  auto known = std::find_if(colour_texts_.begin(), colour_texts_.end(),
+                            [&](const ColourText& t) { return !t.text.empty() && t.colour == c; });
+  if (known == colour_texts_.end()) {
+    known = colour_texts_.begin() + static_cast<std::ptrdiff_t>(next_colour_text_);
+    next_colour_text_ = (next_colour_text_ + 1) % colour_texts_.size();
+    known->colour = c;
+    known->text.clear();
+    for (double component : {c.r, c.g, c.b}) {
+      append_decimal(known->text, component, 3);
+      known->text += ' ';
+    }
   }
+  buffer_ += known->text;
 }
 
 void PostscriptWriter::op(std::string_view name) {

@@ -4,6 +4,7 @@
 // points from the top left corner of the page, y down, as on the cairo
 // surfaces; the page setup turns them over.
 
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <iosfwd>
@@ -47,6 +48,8 @@ class PostscriptWriter {
 
   // A point of the drawing, followed by a blank.
   void point(double x, double y);
+  // A point and the operator that takes it, "x y name" and a line end.
+  void vertex(double x, double y, std::string_view name);
   // A length in points, followed by a blank.
   void length(double points);
   void colour(const Colour& c);  // "r g b" followed by a blank
@@ -64,6 +67,12 @@ class PostscriptWriter {
 
  private:
   void hex(std::uint32_t value, int bytes);
+  char* write_point(char* out, double x, double y);
+
+  struct ColourText {
+    Colour colour;
+    std::string text;  // "r g b "
+  };
 
   std::ostream& out_;
   std::string buffer_;
@@ -73,6 +82,8 @@ class PostscriptWriter {
   // Bounds of every point written, for the bounding box.
   double ink_x0_ = 1e30, ink_y0_ = 1e30, ink_x1_ = -1e30, ink_y1_ = -1e30;
   double ink_margin_ = 1;
+  std::array<ColourText, 8> colour_texts_;
+  std::size_t next_colour_text_ = 0;
 };
 
 }  // namespace higz

@@ -215,7 +215,10 @@ Horizon::Side Horizon::clear_side(PagePoint a, PagePoint b) const {
   // height over (under) a horizon lies between its values at the slice's
   // nodes. Look at the nodes of the slices the walk in clip() visits.
   const int first = std::clamp(static_cast<int>(std::floor((a.x - x_min_) / step_)), 0, nodes_ - 2);
-  int last = first + 1;
+  // The first node at or beyond b (the last node at most), found from a
+  // guess near it.
+  int last = std::clamp(static_cast<int>(std::ceil((b.x - x_min_) / step_)), first + 1, nodes_ - 1);
+  while (last > first + 1 && node_x(last - 1) >= b.x) --last;
   while (last < nodes_ - 1 && node_x(last) < b.x) ++last;
   double above_min = kUnset, above_max = -kUnset, below_min = kUnset, below_max = -kUnset;
   for (int n = first; n <= last; ++n) {
@@ -240,13 +243,22 @@ Horizon::Side Horizon::clear_side(PagePoint a, PagePoint b) const {
 
 void Horizon::merge(PagePoint a, PagePoint b) {
   if (a.x > b.x) std::swap(a, b);
-  const int first = first_node_at_or_after(a.x);
+  const auto first = static_cast<std::size_t>(std::max(first_node_at_or_after(a.x), 0));
   const int last = last_node_at_or_before(b.x);
-  for (int k = first; k <= last; ++k) {
-    const double y = b.x - a.x < 1e-5 ? std::max(a.y, b.y) : line_y(a, b, node_x(k));
-    const double y_low = b.x - a.x < 1e-5 ? std::min(a.y, b.y) : y;
-    upper_[static_cast<std::size_t>(k)] = std::max(upper_[static_cast<std::size_t>(k)], y);
-    lower_[static_cast<std::size_t>(k)] = std::min(lower_[static_cast<std::size_t>(k)], y_low);
+  if (last < 0) return;
+  const auto end = static_cast<std::size_t>(last) + 1;
+  if (b.x - a.x < 1e-5) {
+    const double high = std::max(a.y, b.y), low = std::min(a.y, b.y);
+    for (std::size_t k = first; k < end; ++k) {
+      upper_[k] = std::max(upper_[k], high);
+      lower_[k] = std::min(lower_[k], low);
+    }
+    return;
+  }
+  for (std::size_t k = first; k < end; ++k) {
+    const double y = line_y(a, b, node_x(static_cast<int>(k)));
+    upper_[k] = std::max(upper_[k], y);
+    lower_[k] = std::min(lower_[k], y);
   }
 }
 
