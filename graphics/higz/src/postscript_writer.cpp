@@ -1,6 +1,7 @@
 #include "postscript_writer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <ostream>
@@ -34,7 +35,7 @@ constexpr std::string_view prolog =
 
 // Writes quarters / 4 (a whole number of quarters, within +-4e9) at `out`
 // as append_decimal() with two decimals would, and returns the end.
-char* write_quarters(char* out, long long quarters) {
+char* write_any_quarters(char* out, long long quarters) {
   if (quarters < 0) {
     *out++ = '-';
     quarters = -quarters;
@@ -57,6 +58,33 @@ char* write_quarters(char* out, long long quarters) {
       break;
   }
   return end;
+}
+
+// The texts of the quarters on an A4 page and a little beyond, made once.
+struct QuarterText {
+  std::array<char, 7> text;
+  std::uint8_t size;
+};
+constexpr long long page_quarters = 4096;
+
+const std::array<QuarterText, page_quarters>& quarter_texts() {
+  static const auto texts = [] {
+    std::array<QuarterText, page_quarters> made{};
+    for (long long q = 0; q < page_quarters; ++q) {
+      QuarterText& t = made[static_cast<std::size_t>(q)];
+      t.size = static_cast<std::uint8_t>(write_any_quarters(t.text.data(), q) - t.text.data());
+    }
+    return made;
+  }();
+  return texts;
+}
+
+// As write_any_quarters(); the caller leaves room for 7 characters.
+char* write_quarters(char* out, long long quarters) {
+  if (quarters < 0 || quarters >= page_quarters) return write_any_quarters(out, quarters);
+  const QuarterText& t = quarter_texts()[static_cast<std::size_t>(quarters)];
+  std::copy_n(t.text.data(), t.text.size(), out);  // a fixed size: no call
+  return out + t.size;
 }
 
 // std::round() without a library call: halves away from zero.
