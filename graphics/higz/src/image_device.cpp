@@ -15,16 +15,14 @@ struct ImageDevice::Impl {
   cairo_t* cr = nullptr;
   double picture_width = 20;
   double picture_height = 20;
-  DisplayList list;
+  FlatList list;
   ScreenState state;  // as at the end of the list
   // Paints what is drawn and keeps it in the list. Everything else waits
   // for it to finish first.
-  PaintingThread painting{[this](DisplayList& batch) {
+  PaintingThread painting{[this](const FlatList& batch) {
     ScreenPainter painter(cr, mapping(), state);
-    for (Primitive& primitive : batch) {
-      painter.draw(primitive);
-      list.push_back(std::move(primitive));
-    }
+    batch.each([&](std::span<const Point> points, const FlatList::What& what) { painter.draw(points, what); });
+    list.append(batch);
   }};
 
   void open(int width, int height) {
@@ -54,7 +52,7 @@ struct ImageDevice::Impl {
     ScreenPainter p(cr, mapping(), state);
     p.clear();
     state.dashes = {};
-    for (const Primitive& primitive : list) p.draw(primitive);
+    list.each([&](std::span<const Point> points, const FlatList::What& what) { p.draw(points, what); });
   }
 };
 
@@ -68,8 +66,6 @@ ImageDevice::~ImageDevice() {
   impl_->close();
 }
 
-void ImageDevice::draw(Primitive primitive) { impl_->painting.add(std::move(primitive)); }
-
 void ImageDevice::set_picture_size(double width, double height) {
   impl_->painting.finish();
   impl_->picture_width = width;
@@ -77,37 +73,35 @@ void ImageDevice::set_picture_size(double width, double height) {
 }
 
 void ImageDevice::clear() {
-  // The list is emptied here: what the caller allocated is freed by the
-  // caller's thread, which allocates the next picture's.
   impl_->painting.finish();
   impl_->forget();
   ScreenPainter(impl_->cr, impl_->mapping(), impl_->state).clear();
 }
 
 void ImageDevice::polyline(std::span<const Point> points, const LineStyle& style) {
-  draw(Polyline{{points.begin(), points.end()}, style});
+  impl_->painting.add(points, style);
 }
 
 void ImageDevice::polygon(std::span<const Point> points, const FillStyle& style) {
-  draw(Polygon{{points.begin(), points.end()}, style});
+  impl_->painting.add(points, style);
 }
 
 void ImageDevice::markers(std::span<const Point> points, const MarkerStyle& style) {
-  draw(Markers{{points.begin(), points.end()}, style});
+  impl_->painting.add(points, style);
 }
 
 void ImageDevice::text(Point anchor, std::string_view text, const TextStyle& style) {
-  draw(Text{anchor, std::string(text), style});
+  impl_->painting.add(Text{anchor, std::string(text), style});
 }
 
 void ImageDevice::gouraud_quad(const std::array<Point, 4>& corners,
                                const std::array<Colour, 4>& colours) {
-  draw(GouraudQuad{corners, colours});
+  impl_->painting.add(GouraudQuad{corners, colours});
 }
 
-void ImageDevice::clip(const Rect& rect) { draw(Clip{true, rect}); }
+void ImageDevice::clip(const Rect& rect) { impl_->painting.add(Clip{true, rect}); }
 
-void ImageDevice::unclip() { draw(Clip{false, {}}); }
+void ImageDevice::unclip() { impl_->painting.add(Clip{false, {}}); }
 
 void ImageDevice::update() {
   impl_->painting.finish();

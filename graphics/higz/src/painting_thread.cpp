@@ -1,11 +1,9 @@
 #include "painting_thread.hpp"
 
-#include <iterator>
-
 namespace higz {
 namespace {
 
-// Primitives handed over at once: few enough that painting starts early,
+// Items handed over at once: few enough that painting starts early,
 // enough that handing over costs little beside them.
 constexpr std::size_t kBatch = 256;
 
@@ -21,8 +19,8 @@ PaintingThread::~PaintingThread() {
   thread_.join();
 }
 
-void PaintingThread::add(Primitive primitive) {
-  adding_.push_back(std::move(primitive));
+void PaintingThread::add(std::span<const Point> points, FlatList::What what) {
+  adding_.add(points, std::move(what));
   if (adding_.size() >= kBatch) hand_over();
 }
 
@@ -41,7 +39,7 @@ void PaintingThread::hand_over() {
     if (handed_.empty()) {
       handed_.swap(adding_);
     } else {
-      handed_.insert(handed_.end(), std::make_move_iterator(adding_.begin()), std::make_move_iterator(adding_.end()));
+      handed_.append(adding_);
     }
   }
   adding_.clear();
@@ -49,7 +47,7 @@ void PaintingThread::hand_over() {
 }
 
 void PaintingThread::run() {
-  DisplayList batch;
+  FlatList batch;
   std::unique_lock lock(mutex_);
   for (;;) {
     work_.wait(lock, [this] { return stop_ || !handed_.empty(); });

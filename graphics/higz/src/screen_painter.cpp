@@ -35,8 +35,27 @@ cairo_t* ScreenPainter::cairo() {
   return cr_;
 }
 
-void ScreenPainter::draw(const Primitive& primitive) {
-  std::visit([this](const auto& p) { (*this)(p); }, primitive);
+void ScreenPainter::draw(std::span<const Point> points, const FlatList::What& what) {
+  switch (what.index()) {
+    case 0:
+      lines(points, std::get<LineStyle>(what));
+      break;
+    case 1:
+      area(points, std::get<FillStyle>(what));
+      break;
+    case 2:
+      markers(points, std::get<MarkerStyle>(what));
+      break;
+    case 3:
+      text(std::get<Text>(what));
+      break;
+    case 4:
+      quad(std::get<GouraudQuad>(what));
+      break;
+    default:
+      clip(std::get<Clip>(what));
+      break;
+  }
 }
 
 void ScreenPainter::clear() {
@@ -46,8 +65,6 @@ void ScreenPainter::clear() {
   cairo_paint(cr);
   state_.canvas.unclip();
 }
-
-void ScreenPainter::operator()(const Polyline& p) { lines(p.points, p.style); }
 
 // A solid line takes in its last point; dashes end where their length does.
 void ScreenPainter::lines(std::span<const Point> points, const LineStyle& style) {
@@ -75,39 +92,39 @@ void ScreenPainter::lines(std::span<const Point> points, const LineStyle& style)
   for (const Segment& s : dashes_) c.line({s.x0, s.y0}, {s.x1, s.y1}, width, pixel);
 }
 
-void ScreenPainter::operator()(const Polygon& p) {
-  if (p.points.size() < 3) return;
-  if (p.style.interior == Interior::hatch) {
-    hatch(p);
+void ScreenPainter::area(std::span<const Point> points, const FillStyle& style) {
+  if (points.size() < 3) return;
+  if (style.interior == Interior::hatch) {
+    hatch(points, style);
     return;
   }
   pixels_.clear();
-  for (const Point& q : p.points) pixels_.push_back(at(q));
-  canvas().fill_polygon(pixels_, pixel_value(p.style.colour));
+  for (const Point& q : points) pixels_.push_back(at(q));
+  canvas().fill_polygon(pixels_, pixel_value(style.colour));
 }
 
 // The hatch lines inside the polygon, within the clip.
-void ScreenPainter::hatch(const Polygon& p) {
+void ScreenPainter::hatch(std::span<const Point> points, const FillStyle& style) {
   pixels_.clear();
-  for (const Point& q : p.points) pixels_.push_back(at(q));
+  for (const Point& q : points) pixels_.push_back(at(q));
   RasterCanvas& c = canvas();
-  const std::uint32_t pixel = pixel_value(p.style.colour);
-  for (const Segment& s : hatch_lines(p.style.hatch, pixels_, c.clip_area(), mapping_, 1)) {
+  const std::uint32_t pixel = pixel_value(style.colour);
+  for (const Segment& s : hatch_lines(style.hatch, pixels_, c.clip_area(), mapping_, 1)) {
     c.line({s.x0, s.y0}, {s.x1, s.y1}, 1, pixel);
   }
 }
 
-void ScreenPainter::operator()(const Markers& p) {
+void ScreenPainter::markers(std::span<const Point> points, const MarkerStyle& style) {
   RasterCanvas& c = canvas();
-  const std::uint32_t pixel = pixel_value(p.style.colour);
-  const double half = p.style.size * mapping_.scale / 2;
-  for (const Point& point : p.points) {
+  const std::uint32_t pixel = pixel_value(style.colour);
+  const double half = style.size * mapping_.scale / 2;
+  for (const Point& point : points) {
     const Point m = at(point);
     auto stroke = [&](double dx0, double dy0, double dx1, double dy1) {
       c.line({m.x + dx0, m.y + dy0}, {m.x + dx1, m.y + dy1}, 1, pixel);
       c.dot({m.x + dx1, m.y + dy1}, 1, pixel);
     };
-    switch (p.style.type) {
+    switch (style.type) {
       case 1:
         c.dot(m, 1, pixel);
         break;
@@ -125,7 +142,7 @@ void ScreenPainter::operator()(const Markers& p) {
       default:  // 2 and 3: a cross, 3 with a diagonal cross over it
         stroke(-half, 0, half, 0);
         stroke(0, -half, 0, half);
-        if (p.style.type == 3) {
+        if (style.type == 3) {
           stroke(-half * 0.7, -half * 0.7, half * 0.7, half * 0.7);
           stroke(-half * 0.7, half * 0.7, half * 0.7, -half * 0.7);
         }
@@ -135,7 +152,7 @@ void ScreenPainter::operator()(const Markers& p) {
 }
 
 // Texts are drawn in solid lines: the dash phase starts anew after one.
-void ScreenPainter::operator()(const Text& p) {
+void ScreenPainter::text(const Text& p) {
   state_.dashes.set_type(LineType::solid);
   const LineStyle line{p.style.colour, LineType::solid, 1};
   letter_text(p.anchor, p.text, p.style, GlyphLibrary::installed(), [&](std::span<const Point> stroke) {
@@ -144,7 +161,7 @@ void ScreenPainter::operator()(const Text& p) {
   });
 }
 
-void ScreenPainter::operator()(const GouraudQuad& p) {
+void ScreenPainter::quad(const GouraudQuad& p) {
   cairo_t* cr = cairo();
   cairo_pattern_t* mesh = cairo_pattern_create_mesh();
   cairo_mesh_pattern_begin_patch(mesh);
@@ -164,7 +181,7 @@ void ScreenPainter::operator()(const GouraudQuad& p) {
   cairo_pattern_destroy(mesh);
 }
 
-void ScreenPainter::operator()(const Clip& p) {
+void ScreenPainter::clip(const Clip& p) {
   cairo_t* cr = cairo();
   cairo_reset_clip(cr);
   state_.canvas.unclip();

@@ -8,6 +8,7 @@
 
 #include <span>
 
+#include "flat_list.hpp"
 #include "higz/primitives.hpp"
 #include "page_mapping.hpp"
 #include "raster_canvas.hpp"
@@ -30,23 +31,21 @@ class ScreenPainter {
   ScreenPainter(const ScreenPainter&) = delete;
   ScreenPainter& operator=(const ScreenPainter&) = delete;
 
-  void draw(const Primitive& primitive);
+  void draw(std::span<const Point> points, const FlatList::What& what);
   // Paints the whole surface white and lifts any clip.
   void clear();
 
  private:
-  void operator()(const Polyline& p);
-  void operator()(const Polygon& p);
-  void operator()(const Markers& p);
-  void operator()(const Text& p);
-  void operator()(const GouraudQuad& p);
-  void operator()(const Clip& p);
-  void operator()(const Clear&) { clear(); }
+  void lines(std::span<const Point> points, const LineStyle& style);
+  void area(std::span<const Point> points, const FillStyle& style);
+  void hatch(std::span<const Point> points, const FillStyle& style);
+  void markers(std::span<const Point> points, const MarkerStyle& style);
+  void text(const Text& p);
+  void quad(const GouraudQuad& p);
+  void clip(const Clip& p);
 
   // Surface units of page points.
   Point at(const Point& p) const { return {mapping_.x(p.x), mapping_.y(p.y)}; }
-  void lines(std::span<const Point> points, const LineStyle& style);
-  void hatch(const Polygon& p);
   RasterCanvas& canvas();
   cairo_t* cairo();
 

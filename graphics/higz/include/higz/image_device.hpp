@@ -43,7 +43,6 @@ class ImageDevice : public Device {
 
  private:
   struct Impl;
-  void draw(Primitive primitive);
   std::unique_ptr<Impl> impl_;
 };
 
