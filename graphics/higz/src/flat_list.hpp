@@ -16,7 +16,7 @@ class FlatList {
  public:
   // What an item draws with its points: a line, an area, markers; or an
   // item without points of its own.
-  using What = std::variant<LineStyle, FillStyle, MarkerStyle, Text, GouraudQuad, Clip>;
+  using What = std::variant<LineStyle, FillStyle, MarkerStyle, Text, GouraudQuad, Clip, Clear>;
 
   void add(std::span<const Point> points, What what);
   void add(What what) { add({}, std::move(what)); }

@@ -9,6 +9,7 @@
 #include "lettering.hpp"
 #include "page_mapping.hpp"
 #include "patterns.hpp"
+#include "painting_thread.hpp"
 #include "postscript_writer.hpp"
 
 namespace higz {
@@ -110,6 +111,21 @@ struct PostscriptDevice::Impl {
   }
 
   void hatch(std::span<const Point> outline, const FillStyle& style);
+
+  void draw(std::span<const Point> points, const FlatList::What& what);
+  void lines(std::span<const Point> points, const LineStyle& style);
+  void area(std::span<const Point> points, const FillStyle& style);
+  void markers(std::span<const Point> points, const MarkerStyle& style);
+  void text(const Text& p);
+  void quad(const GouraudQuad& p);
+  void set_clip(const Clip& p);
+  void clear();
+
+  // Writes what is drawn while the caller goes on; everything else waits
+  // for it to finish first.
+  PaintingThread writing{[this](const FlatList& batch) {
+    batch.each([this](std::span<const Point> points, const FlatList::What& what) { draw(points, what); });
+  }};
 };
 
 // The hatch lines inside the polygon, each piece ending on its edges.
@@ -137,68 +153,139 @@ PostscriptDevice::PostscriptDevice(std::ostream& out, std::string_view file_name
 PostscriptDevice::~PostscriptDevice() { finish(); }
 
 void PostscriptDevice::set_picture_size(double width, double height) {
+  impl_->writing.finish();
   impl_->close_gathering();
   impl_->place(width, height);
 }
 
 void PostscriptDevice::clear() {
-  if (impl_->finished || !impl_->ps.page_open()) return;
-  impl_->end_page();
-  impl_->clip.reset();
+  if (!impl_->finished) impl_->writing.add(Clear{});
 }
 
 void PostscriptDevice::polyline(std::span<const Point> points, const LineStyle& style) {
-  if (impl_->finished) return;
-  Impl& d = *impl_;
-  if (d.open != Impl::Open::stroke || !(d.stroke_style == style)) {
-    d.start();
-    d.set_colour(style.colour);
-    d.set_width(line_width(style.width));
-    d.set_dashes(paper_dashes(style.type));
-    d.open = Impl::Open::stroke;
-    d.stroke_style = style;
-  }
-  if (points.size() < 2) return;
-  for (std::size_t k = 0; k < points.size(); ++k) d.vertex(points[k], k == 0 ? "m" : "l");
+  if (!impl_->finished) impl_->writing.add(points, style);
 }
 
 void PostscriptDevice::polygon(std::span<const Point> points, const FillStyle& style) {
-  if (impl_->finished) return;
-  Impl& d = *impl_;
-  d.start();
-  if (points.size() < 3) return;
-  if (style.interior == Interior::hatch) {
-    d.hatch(points, style);
-    return;
-  }
-  d.set_colour(style.colour);
-  for (std::size_t k = 0; k < points.size(); ++k) d.vertex(points[k], k == 0 ? "m" : k + 1 < points.size() ? "l" : "l F");
+  if (!impl_->finished) impl_->writing.add(points, style);
 }
 
 void PostscriptDevice::markers(std::span<const Point> points, const MarkerStyle& style) {
+  if (!impl_->finished) impl_->writing.add(points, style);
+}
+
+void PostscriptDevice::text(Point anchor, std::string_view text, const TextStyle& style) {
+  if (!impl_->finished) impl_->writing.add(Text{anchor, std::string(text), style});
+}
+
+void PostscriptDevice::gouraud_quad(const std::array<Point, 4>& corners,
+                                    const std::array<Colour, 4>& colours) {
+  if (!impl_->finished) impl_->writing.add(GouraudQuad{corners, colours});
+}
+
+void PostscriptDevice::clip(const Rect& rect) {
+  if (!impl_->finished) impl_->writing.add(Clip{true, rect});
+}
+
+void PostscriptDevice::unclip() {
+  if (!impl_->finished) impl_->writing.add(Clip{false, {}});
+}
+
+void PostscriptDevice::update() {
   if (impl_->finished) return;
-  Impl& d = *impl_;
-  d.start();
+  impl_->writing.finish();
+  impl_->close_gathering();
+  impl_->ps.flush();
+}
+
+void PostscriptDevice::wait() { impl_->writing.finish(); }
+
+void PostscriptDevice::finish() {
+  if (impl_->finished) return;
+  impl_->writing.finish();
+  impl_->end_page();
+  impl_->ps.end_document();
+  impl_->finished = true;
+}
+
+void PostscriptDevice::Impl::draw(std::span<const Point> points, const FlatList::What& what) {
+  switch (what.index()) {
+    case 0:
+      lines(points, std::get<LineStyle>(what));
+      break;
+    case 1:
+      area(points, std::get<FillStyle>(what));
+      break;
+    case 2:
+      markers(points, std::get<MarkerStyle>(what));
+      break;
+    case 3:
+      text(std::get<Text>(what));
+      break;
+    case 4:
+      quad(std::get<GouraudQuad>(what));
+      break;
+    case 5:
+      set_clip(std::get<Clip>(what));
+      break;
+    default:
+      clear();
+      break;
+  }
+}
+
+void PostscriptDevice::Impl::clear() {
+  if (!ps.page_open()) return;
+  end_page();
+  clip.reset();
+}
+
+void PostscriptDevice::Impl::lines(std::span<const Point> points, const LineStyle& style) {
+  if (open != Open::stroke || !(stroke_style == style)) {
+    start();
+    set_colour(style.colour);
+    set_width(line_width(style.width));
+    set_dashes(paper_dashes(style.type));
+    open = Open::stroke;
+    stroke_style = style;
+  }
+  if (points.size() < 2) return;
+  for (std::size_t k = 0; k < points.size(); ++k) vertex(points[k], k == 0 ? "m" : "l");
+}
+
+void PostscriptDevice::Impl::area(std::span<const Point> points, const FillStyle& style) {
+  start();
+  if (points.size() < 3) return;
+  if (style.interior == Interior::hatch) {
+    hatch(points, style);
+    return;
+  }
+  set_colour(style.colour);
+  for (std::size_t k = 0; k < points.size(); ++k) vertex(points[k], k == 0 ? "m" : k + 1 < points.size() ? "l" : "l F");
+}
+
+void PostscriptDevice::Impl::markers(std::span<const Point> points, const MarkerStyle& style) {
+  start();
   if (points.empty()) return;
-  d.set_colour(style.colour);
-  d.set_width(thinnest_line);
-  d.set_dashes({});
-  const double half = style.type == 1 ? PostscriptWriter::dot_length / 2 : style.size * d.mapping.scale / 2;
-  if (style.type != 1) d.ps.widen_ink(half);
+  set_colour(style.colour);
+  set_width(thinnest_line);
+  set_dashes({});
+  const double half = style.type == 1 ? PostscriptWriter::dot_length / 2 : style.size * mapping.scale / 2;
+  if (style.type != 1) ps.widen_ink(half);
   auto segment = [&](double x0, double y0, double x1, double y1) {
-    d.ps.vertex(x0, y0, "m");
-    d.ps.vertex(x1, y1, "l");
+    ps.vertex(x0, y0, "m");
+    ps.vertex(x1, y1, "l");
   };
   for (const Point& p : points) {
-    const double x = d.mapping.x(p.x), y = d.mapping.y(p.y);
+    const double x = mapping.x(p.x), y = mapping.y(p.y);
     switch (style.type) {
       case 1:
-        d.ps.vertex(x - half, y - half, "D");
+        ps.vertex(x - half, y - half, "D");
         break;
       case 4:
-        d.ps.point(x, y);
-        d.ps.length(half);
-        d.ps.op("O");
+        ps.point(x, y);
+        ps.length(half);
+        ps.op("O");
         break;
       case 5:
         segment(x - half, y - half, x + half, y + half);
@@ -215,69 +302,40 @@ void PostscriptDevice::markers(std::span<const Point> points, const MarkerStyle&
         break;
     }
   }
-  d.ps.op(style.type == 1 ? "f" : "S");
+  ps.op(style.type == 1 ? "f" : "S");
 }
 
-void PostscriptDevice::text(Point anchor, std::string_view text, const TextStyle& style) {
-  if (impl_->finished) return;
-  const LineStyle line{style.colour, LineType::solid, 1};
-  letter_text(anchor, text, style, GlyphLibrary::installed(),
-              [&](std::span<const Point> stroke) { polyline(stroke, line); });
+void PostscriptDevice::Impl::text(const Text& p) {
+  const LineStyle line{p.style.colour, LineType::solid, 1};
+  letter_text(p.anchor, p.text, p.style, GlyphLibrary::installed(),
+              [&](std::span<const Point> stroke) { lines(stroke, line); });
 }
 
-void PostscriptDevice::gouraud_quad(const std::array<Point, 4>& corners,
-                                    const std::array<Colour, 4>& colours) {
-  if (impl_->finished) return;
-  Impl& d = *impl_;
-  if (d.open != Impl::Open::mesh) {
-    d.start();
-    d.ps.begin_mesh();
-    d.open = Impl::Open::mesh;
+void PostscriptDevice::Impl::quad(const GouraudQuad& p) {
+  if (open != Open::mesh) {
+    start();
+    ps.begin_mesh();
+    open = Open::mesh;
   }
   // Two triangles: corners 0 1 2, then 3 with 0 and 2.
   for (int k = 0; k < 4; ++k) {
-    const Point& c = corners[static_cast<std::size_t>(k)];
-    d.ps.mesh_vertex(k == 3 ? 2 : 0, d.mapping.x(c.x), d.mapping.y(c.y), colours[static_cast<std::size_t>(k)]);
+    const Point& c = p.corners[static_cast<std::size_t>(k)];
+    ps.mesh_vertex(k == 3 ? 2 : 0, mapping.x(c.x), mapping.y(c.y), p.colours[static_cast<std::size_t>(k)]);
   }
 }
 
-void PostscriptDevice::clip(const Rect& rect) {
-  if (impl_->finished) return;
-  Impl& d = *impl_;
-  d.close_gathering();
-  const double x0 = d.mapping.x(rect.x0), x1 = d.mapping.x(rect.x1);
-  const double y0 = d.mapping.y(rect.y0), y1 = d.mapping.y(rect.y1);
-  if (d.ps.page_open() && d.clip) {
-    d.ps.op("Q");
-    d.forget_state();
+void PostscriptDevice::Impl::set_clip(const Clip& p) {
+  close_gathering();
+  if (ps.page_open() && clip) {
+    ps.op("Q");
+    forget_state();
   }
-  d.clip = Box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
-  if (d.ps.page_open()) d.apply_clip();
-}
-
-void PostscriptDevice::unclip() {
-  if (impl_->finished) return;
-  Impl& d = *impl_;
-  d.close_gathering();
-  if (d.ps.page_open() && d.clip) {
-    d.ps.op("Q");
-    d.forget_state();
-  }
-  d.clip.reset();
-}
-
-void PostscriptDevice::update() {
-  if (!impl_->finished) {
-    impl_->close_gathering();
-    impl_->ps.flush();
-  }
-}
-
-void PostscriptDevice::finish() {
-  if (impl_->finished) return;
-  impl_->end_page();
-  impl_->ps.end_document();
-  impl_->finished = true;
+  clip.reset();
+  if (!p.on) return;
+  const double x0 = mapping.x(p.rect.x0), x1 = mapping.x(p.rect.x1);
+  const double y0 = mapping.y(p.rect.y0), y1 = mapping.y(p.rect.y1);
+  clip = Box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+  if (ps.page_open()) apply_clip();
 }
 
 }  // namespace higz

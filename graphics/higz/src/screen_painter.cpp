@@ -52,8 +52,11 @@ void ScreenPainter::draw(std::span<const Point> points, const FlatList::What& wh
     case 4:
       quad(std::get<GouraudQuad>(what));
       break;
-    default:
+    case 5:
       clip(std::get<Clip>(what));
+      break;
+    default:
+      clear();
       break;
   }
 }

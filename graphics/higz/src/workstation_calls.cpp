@@ -63,6 +63,7 @@ void Workstations::igmeta(int unit, int /*type*/) {
     metafile_.reset();
   } else if (unit == 0) {
     detach(*metafile_);
+    metafile_->wait();
   } else {
     warn("IGMETA", "unit " + std::to_string(unit) + " is not open");
   }

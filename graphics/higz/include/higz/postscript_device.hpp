@@ -3,6 +3,9 @@
 // caller opened, the picture at true size and centred on the page (shrunk
 // only when it does not fit within 19.6 x 27.7 cm). The document is
 // complete once finish() has run; a clear after drawing starts a new page.
+// It is written on a thread of its own while the caller goes on drawing:
+// the stream is written to only while drawing goes on, and until update(),
+// wait() or finish() returns.
 
 #include <iosfwd>
 #include <memory>
@@ -30,6 +33,8 @@ class PostscriptDevice : public Device {
   void unclip() override;
   void update() override;
 
+  // Returns once everything drawn so far is in the document.
+  void wait();
   // Writes the rest of the document; later drawing is ignored.
   void finish();
 
