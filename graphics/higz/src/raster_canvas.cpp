@@ -57,6 +57,10 @@ void RasterCanvas::unclip() {
 
 void RasterCanvas::fill_polygon(std::span<const Point> points, std::uint32_t pixel) {
   if (points.size() < 3 || !std::all_of(points.begin(), points.end(), finite)) return;
+  if (y_monotone(points)) {
+    fill_monotone(points, pixel);
+    return;
+  }
   edges_.clear();
   for (std::size_t k = 0; k < points.size(); ++k) {
     const Point& p = points[k];
@@ -102,6 +106,71 @@ void RasterCanvas::fill_polygon(std::span<const Point> points, std::uint32_t pix
   }
 }
 
+// Whether the outline runs down once and up once: then each row's centre
+// crosses one edge going down and one going up, nothing else.
+bool RasterCanvas::y_monotone(std::span<const Point> points) {
+  int turns = 0, heading = 0;
+  const std::size_t n = points.size();
+  for (std::size_t k = 0; k <= n; ++k) {
+    const double dy = points[(k + 1) % n].y - points[k % n].y;
+    const int direction = dy > 0 ? 1 : dy < 0 ? -1 : 0;
+    if (direction == 0) continue;
+    if (heading != 0 && direction != heading) ++turns;
+    heading = direction;
+  }
+  return turns <= 2;
+}
+
+namespace {
+
+// An outline's edges from its top down to its bottom one way round.
+class Chain {
+ public:
+  Chain(std::span<const Point> points, std::size_t top, std::size_t bottom, bool forward)
+      : points_(points), at_(top), bottom_(bottom), forward_(forward) {}
+  // x where the chain crosses height y, between the top and the bottom.
+  double x_at(double y) {
+    while (at_ != bottom_ && points_[next(at_)].y <= y) at_ = next(at_);
+    if (at_ != edge_) {
+      edge_ = at_;
+      const Point& p = points_[at_];
+      const Point& q = points_[next(at_)];
+      slope_ = (q.x - p.x) / (q.y - p.y);
+    }
+    const Point& p = points_[at_];
+    return p.x + (y - p.y) * slope_;
+  }
+
+ private:
+  std::size_t next(std::size_t k) const { return forward_ ? (k + 1) % points_.size() : (k + points_.size() - 1) % points_.size(); }
+
+  std::span<const Point> points_;
+  std::size_t at_, bottom_;
+  bool forward_;
+  std::size_t edge_ = static_cast<std::size_t>(-1);
+  double slope_ = 0;
+};
+
+}  // namespace
+
+// The same pixels as the general rule, found by walking both sides down.
+void RasterCanvas::fill_monotone(std::span<const Point> points, std::uint32_t pixel) {
+  std::size_t top = 0, bottom = 0;
+  for (std::size_t k = 1; k < points.size(); ++k) {
+    if (points[k].y < points[top].y) top = k;
+    if (points[k].y > points[bottom].y) bottom = k;
+  }
+  const double first = std::max(std::ceil(points[top].y - 0.5), static_cast<double>(clip_y0_));
+  const double last = std::min(std::ceil(points[bottom].y - 0.5) - 1, static_cast<double>(clip_y1_ - 1));
+  if (first > last) return;
+  Chain one(points, top, bottom, true), other(points, top, bottom, false);
+  for (int row = index(first), end = index(last); row <= end; ++row) {
+    const double centre = row + 0.5;
+    const double a = one.x_at(centre), b = other.x_at(centre);
+    span(row, std::min(a, b), std::max(a, b), pixel);
+  }
+}
+
 // The pixels of `row` whose centres lie in [from, to).
 void RasterCanvas::span(int row, double from, double to, std::uint32_t pixel) {
   const int x0 = std::max(clip_x0_, ceil_index(from - 0.5));
@@ -125,6 +194,7 @@ void RasterCanvas::line(Point a, Point b, int width, std::uint32_t pixel) {
   first = std::max(first, static_cast<double>(steep ? clip_y0_ : clip_x0_));
   last = std::min(last, static_cast<double>((steep ? clip_y1_ : clip_x1_) - 1));
   const double slope = (b_minor - a_minor) / (b_major - a_major);
+  if (!std::isfinite(slope)) return;  // ends too far apart to subtract
   if (width != 1) {
     for (int major = index(first), end = index(last); major <= end; ++major) {
       run_across(major, a_minor + (major + 0.5 - a_major) * slope, width, steep, pixel);
@@ -134,8 +204,16 @@ void RasterCanvas::line(Point a, Point b, int width, std::uint32_t pixel) {
   // One pixel per step, stepping `along` words from one to the next.
   const int minor_low = steep ? clip_x0_ : clip_y0_, minor_high = steep ? clip_x1_ : clip_y1_;
   const std::ptrdiff_t along = steep ? stride_ : 1, across = steep ? 1 : stride_;
+  if (first > last) return;
+  auto minor_at = [&](double major) { return a_minor + (major + 0.5 - a_major) * slope; };
+  // Across the image the line moves less than the image's size sideways:
+  // once one end of this stretch lies near the image, every step does.
+  const double start = minor_at(first), stop = minor_at(last);
+  if (std::max(start, stop) < minor_low || std::min(start, stop) >= minor_high) return;
   for (int major = index(first), end = index(last); major <= end; ++major) {
-    const int minor = floor_index(a_minor + (major + 0.5 - a_major) * slope);
+    const double v = minor_at(major);
+    int minor = static_cast<int>(v);
+    minor -= v < minor;
     if (minor >= minor_low && minor < minor_high) pixels_[major * along + minor * across] = pixel;
   }
 }

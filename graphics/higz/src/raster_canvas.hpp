@@ -44,6 +44,8 @@ class RasterCanvas {
     double x;
     int direction;
   };
+  static bool y_monotone(std::span<const Point> points);
+  void fill_monotone(std::span<const Point> points, std::uint32_t pixel);
   void span(int row, double from, double to, std::uint32_t pixel);
   void run_across(int major, double minor, int width, bool steep, std::uint32_t pixel);
   bool inside(int x, int y) const { return x >= clip_x0_ && x < clip_x1_ && y >= clip_y0_ && y < clip_y1_; }
