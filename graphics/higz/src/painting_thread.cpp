@@ -21,29 +21,34 @@ PaintingThread::~PaintingThread() {
 
 void PaintingThread::add(std::span<const Point> points, FlatList::What what) {
   adding_.add(points, std::move(what));
-  if (adding_.size() >= kBatch) hand_over();
+  if (adding_.size() % kBatch == 0) offer();
 }
 
 void PaintingThread::finish() {
   if (adding_.empty() && !thread_.joinable()) return;
-  hand_over();
   std::unique_lock lock(mutex_);
+  if (!adding_.empty()) {
+    start();
+    done_.wait(lock, [this] { return handed_.empty(); });
+    handed_.swap(adding_);
+    work_.notify_one();
+  }
   done_.wait(lock, [this] { return handed_.empty() && !painting_; });
 }
 
-void PaintingThread::hand_over() {
-  if (adding_.empty()) return;
-  if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-  {
-    std::lock_guard lock(mutex_);
-    if (handed_.empty()) {
-      handed_.swap(adding_);
-    } else {
-      handed_.append(adding_);
-    }
-  }
-  adding_.clear();
+// Hands what has gathered over if the thread has taken the last batch;
+// otherwise it gathers on into a larger one.
+void PaintingThread::offer() {
+  std::unique_lock lock(mutex_);
+  if (!handed_.empty()) return;
+  start();
+  handed_.swap(adding_);
+  lock.unlock();
   work_.notify_one();
+}
+
+void PaintingThread::start() {
+  if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
 }
 
 void PaintingThread::run() {
@@ -54,12 +59,13 @@ void PaintingThread::run() {
     if (handed_.empty()) return;
     batch.swap(handed_);
     painting_ = true;
+    done_.notify_all();  // room for the next batch
     lock.unlock();
     paint_(batch);
     batch.clear();
     lock.lock();
     painting_ = false;
-    if (handed_.empty()) done_.notify_all();
+    done_.notify_all();
   }
 }
 

@@ -25,7 +25,8 @@ class PaintingThread {
   void finish();
 
  private:
-  void hand_over();
+  void offer();
+  void start();
   void run();
 
   std::function<void(const FlatList&)> paint_;
@@ -35,7 +36,7 @@ class PaintingThread {
   FlatList handed_;  // waiting for the thread
   bool painting_ = false;
   bool stop_ = false;
-  std::thread thread_;  // started by the first batch
+  std::thread thread_;  // started by the first batch; mutex_ held
 };
 
 }  // namespace higz
