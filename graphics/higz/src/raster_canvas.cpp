@@ -155,6 +155,13 @@ class Chain {
 
 // The same pixels as the general rule, found by walking both sides down.
 void RasterCanvas::fill_monotone(std::span<const Point> points, std::uint32_t pixel) {
+  walk_rows(points, [&](int row, double from, double to) { span(row, from, to, pixel); });
+}
+
+// Calls span(row, from, to) for every row whose centre the outline (running
+// down once and up once) crosses, from and to being where it crosses.
+template <class Span>
+void RasterCanvas::walk_rows(std::span<const Point> points, Span&& span) const {
   std::size_t top = 0, bottom = 0;
   for (std::size_t k = 1; k < points.size(); ++k) {
     if (points[k].y < points[top].y) top = k;
@@ -167,8 +174,37 @@ void RasterCanvas::fill_monotone(std::span<const Point> points, std::uint32_t pi
   for (int row = index(first), end = index(last); row <= end; ++row) {
     const double centre = row + 0.5;
     const double a = one.x_at(centre), b = other.x_at(centre);
-    span(row, std::min(a, b), std::max(a, b), pixel);
+    span(row, std::min(a, b), std::max(a, b));
   }
+}
+
+void RasterCanvas::shade_triangle(const std::array<Point, 3>& corners, const std::array<Colour, 3>& colours) {
+  if (!std::all_of(corners.begin(), corners.end(), finite)) return;
+  // Each component is a plane over the triangle: c = c0 + gx (x - x0) + gy (y - y0).
+  const double x1 = corners[1].x - corners[0].x, y1 = corners[1].y - corners[0].y;
+  const double x2 = corners[2].x - corners[0].x, y2 = corners[2].y - corners[0].y;
+  const double area = x1 * y2 - x2 * y1;
+  if (area == 0 || !std::isfinite(area)) return;
+  struct Plane {
+    double at0, gx, gy;
+  };
+  auto plane = [&](double c0, double c1, double c2) {
+    const double d1 = c1 - c0, d2 = c2 - c0;
+    return Plane{c0, (d1 * y2 - d2 * y1) / area, (d2 * x1 - d1 * x2) / area};
+  };
+  const Plane r = plane(colours[0].r, colours[1].r, colours[2].r);
+  const Plane g = plane(colours[0].g, colours[1].g, colours[2].g);
+  const Plane b = plane(colours[0].b, colours[1].b, colours[2].b);
+  walk_rows(corners, [&](int row, double from, double to) {
+    const int x0 = std::max(clip_x0_, ceil_index(from - 0.5));
+    const int x1 = std::min(clip_x1_, ceil_index(to - 0.5));
+    const double dy = row + 0.5 - corners[0].y;
+    std::uint32_t* out = pixels_ + static_cast<std::ptrdiff_t>(row) * stride_;
+    for (int x = x0; x < x1; ++x) {
+      const double dx = x + 0.5 - corners[0].x;
+      out[x] = pixel_value({r.at0 + r.gx * dx + r.gy * dy, g.at0 + g.gx * dx + g.gy * dy, b.at0 + b.gx * dx + b.gy * dy});
+    }
+  });
 }
 
 // The pixels of `row` whose centres lie in [from, to).

@@ -4,6 +4,7 @@
 // its own. Coordinates are surface units (pixels, y down); a pixel is drawn
 // when its centre falls in what is drawn and in the clip.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -31,6 +32,8 @@ class RasterCanvas {
   // One pixel per row or column along the major axis (`width` of them
   // across it), from `a` up to but not including `b`.
   void line(Point a, Point b, int width, std::uint32_t pixel);
+  // Colours blended linearly between those of the corners.
+  void shade_triangle(const std::array<Point, 3>& corners, const std::array<Colour, 3>& colours);
   // The pixels under `p`, `width` by `width` of them.
   void dot(Point p, int width, std::uint32_t pixel);
 
@@ -46,6 +49,8 @@ class RasterCanvas {
   };
   static bool y_monotone(std::span<const Point> points);
   void fill_monotone(std::span<const Point> points, std::uint32_t pixel);
+  template <class Span>
+  void walk_rows(std::span<const Point> points, Span&& span) const;
   void span(int row, double from, double to, std::uint32_t pixel);
   void run_across(int major, double minor, int width, bool steep, std::uint32_t pixel);
   bool inside(int x, int y) const { return x >= clip_x0_ && x < clip_x1_ && y >= clip_y0_ && y < clip_y1_; }

@@ -164,24 +164,12 @@ void ScreenPainter::text(const Text& p) {
   });
 }
 
+// Two triangles, corners 0 1 2 and 0 2 3, as the metafile shades them.
 void ScreenPainter::quad(const GouraudQuad& p) {
-  cairo_t* cr = cairo();
-  cairo_pattern_t* mesh = cairo_pattern_create_mesh();
-  cairo_mesh_pattern_begin_patch(mesh);
-  for (const Point& c : p.corners) cairo_mesh_pattern_line_to(mesh, mapping_.x(c.x), mapping_.y(c.y));
-  for (unsigned k = 0; k < 4; ++k) {
-    const Colour& c = p.colours[k];
-    cairo_mesh_pattern_set_corner_color_rgb(mesh, k, c.r, c.g, c.b);
-  }
-  cairo_mesh_pattern_end_patch(mesh);
-  cairo_new_path(cr);
-  for (const Point& c : p.corners) cairo_line_to(cr, mapping_.x(c.x), mapping_.y(c.y));
-  cairo_close_path(cr);
-  cairo_set_source(cr, mesh);
-  // Whole pixels, as for solid fills: no seams between neighbouring quads.
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_fill(cr);
-  cairo_pattern_destroy(mesh);
+  const std::array<Point, 4> c{at(p.corners[0]), at(p.corners[1]), at(p.corners[2]), at(p.corners[3])};
+  RasterCanvas& canvas = this->canvas();
+  canvas.shade_triangle({c[0], c[1], c[2]}, {p.colours[0], p.colours[1], p.colours[2]});
+  canvas.shade_triangle({c[0], c[2], c[3]}, {p.colours[0], p.colours[2], p.colours[3]});
 }
 
 void ScreenPainter::clip(const Clip& p) {
