@@ -1,6 +1,8 @@
 #include "hplot/band_clip.hpp"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "hplot/shading.hpp"
 
@@ -48,10 +50,16 @@ std::vector<ValuedPoint> clip_to_band(const std::vector<ValuedPoint>& polygon, f
 }
 
 void fill_in_level_bands(const PaintContext& context, const ZBands& bands, const std::vector<ValuedPoint>& polygon) {
-  std::vector<PagePoint> points;
+  // A face and its pieces have a few corners: they need no allocation.
+  std::array<PagePoint, 8> few;
+  std::vector<PagePoint> many;
   for_each_band_piece(polygon, bands, [&](const std::vector<ValuedPoint>& piece, int band) {
-    points.clear();
-    for (const ValuedPoint& p : piece) points.push_back(p.at);
+    std::span<PagePoint> points(few.data(), piece.size());
+    if (piece.size() > few.size()) {
+      many.resize(piece.size());
+      points = many;
+    }
+    std::transform(piece.begin(), piece.end(), points.begin(), [](const ValuedPoint& p) { return p.at; });
     context.device.polygon(points, {context.colours[kLevelColours[band]], higz::Interior::solid, 0});
   });
 }
