@@ -32,6 +32,33 @@ TEST(PostscriptNumbers, AtMostTheGivenDecimalsWithoutTrailingZeros) {
   }
 }
 
+// Points are written on the quarter-point grid from (20, 28) pt: whole
+// quarters as the general decimal writing would show them, on the page and
+// far beyond it (where the table of page quarters ends).
+TEST(PostscriptNumbers, PointsOnTheQuarterGridReadAsTheirDecimals) {
+  const double page_height = 842;
+  const double xs[] = {20, 20.1, 20.13, 297.88, 575.375, 1043.75, 1043.8, 1044, 5000.5, -3.3, -0.1, 1e7};
+  for (double x : xs) {
+    for (double y : {28.0, 420.99, 841.9, -7.6, 2000.2}) {
+      std::ostringstream out;
+      PostscriptWriter ps(out, 595, page_height, "");
+      ps.begin_page();
+      ps.vertex(x, y, "l");
+      ps.flush();
+      const double on_x = 20 + std::round((x - 20) * 4) / 4;
+      const double on_y = page_height - 28 - std::round((page_height - 28 - y) * 4) / 4;
+      std::string expected;
+      append_decimal(expected, on_x, 2);
+      expected += ' ';
+      append_decimal(expected, on_y, 2);
+      expected += " l\n";
+      const std::string text = out.str();
+      ASSERT_GE(text.size(), expected.size());
+      EXPECT_EQ(text.substr(text.size() - expected.size()), expected) << x << " " << y;
+    }
+  }
+}
+
 TEST(PostscriptHeader, TitleIsTheFileNameCutToItsLineAndCleaned) {
   struct Case {
     std::string name;

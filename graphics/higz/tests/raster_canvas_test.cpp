@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <random>
+#include <utility>
 #include <limits>
 #include <string>
 #include <vector>
@@ -70,6 +73,45 @@ TEST(RasterCanvas, AreasTakeThePixelsWhoseCentresTheyCover) {
     Image image;
     image.canvas.fill_polygon(c.outline, ink);
     EXPECT_EQ(image.rows(), c.expected) << c.name;
+  }
+}
+
+// Areas that run down once and up once are filled by walking their sides,
+// others by sorting crossings: both must take the same pixels. A spike of
+// no area, out and back, makes an outline that is not monotone without
+// changing what it covers.
+TEST(RasterCanvas, AreasCoverTheSamePixelsWhicheverWayTheyAreFilled) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> coordinate(-3, 40);
+  constexpr int size = 40;
+  for (int trial = 0; trial < 300; ++trial) {
+    std::vector<Point> quad;
+    for (int k = 0; k < 4; ++k) quad.push_back({coordinate(random), coordinate(random)});
+    std::vector<Point> spiked = quad;
+    const Point tip{(quad[0].x + quad[1].x) / 2, (quad[0].y + quad[1].y) / 2};
+    spiked.insert(spiked.begin() + 1, {tip, {tip.x, tip.y - 9}, tip});
+    std::vector<std::uint32_t> once(size * size, 0), spike(size * size, 0);
+    RasterCanvas(once.data(), size, size, size).fill_polygon(quad, ink);
+    RasterCanvas(spike.data(), size, size, size).fill_polygon(spiked, ink);
+    ASSERT_EQ(once, spike) << "trial " << trial;
+  }
+}
+
+TEST(RasterCanvas, ShadedTrianglesBlendTheirCornersColours) {
+  constexpr int size = 40;
+  std::vector<std::uint32_t> shaded(size * size, 0), solid(size * size, 0);
+  RasterCanvas canvas(shaded.data(), size, size, size);
+  const std::array<Point, 3> corners{Point{0, 0}, Point{40, 0}, Point{0, 40}};
+  // One colour everywhere: the pixels of a solid fill.
+  const Colour grey{0.5, 0.5, 0.5};
+  canvas.shade_triangle(corners, {grey, grey, grey});
+  RasterCanvas(solid.data(), size, size, size).fill_polygon(corners, pixel_value(grey));
+  EXPECT_EQ(shaded, solid);
+  // Red to green along x, blue along y: each pixel centre's share.
+  canvas.shade_triangle(corners, {Colour{1, 0, 0}, Colour{0, 1, 0}, Colour{0, 0, 1}});
+  for (auto [x, y] : {std::pair{0, 0}, std::pair{10, 20}, std::pair{30, 5}}) {
+    const double gx = (x + 0.5) / 40, gy = (y + 0.5) / 40;
+    EXPECT_EQ(shaded[static_cast<std::size_t>(y * size + x)], pixel_value({1 - gx - gy, gx, gy})) << x << " " << y;
   }
 }
 

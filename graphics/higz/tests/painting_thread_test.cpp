@@ -1,0 +1,57 @@
+// Drawing handed to a thread of its own in batches: everything arrives, in
+// the order it was drawn, by the time finish() returns.
+
+#include "painting_thread.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace higz {
+namespace {
+
+TEST(PaintingThread, EverythingArrivesInOrderByTheTimeFinishReturns) {
+  std::vector<double> seen;  // the first point's x of every item, as painted
+  PaintingThread thread([&](const FlatList& batch) {
+    batch.each([&](std::span<const Point> points, const FlatList::What& what) {
+      seen.push_back(points.empty() ? -1 : points.front().x);
+      EXPECT_EQ(points.size(), std::holds_alternative<Clear>(what) ? 0u : 2u);
+    });
+  });
+  for (int round = 0; round < 3; ++round) {
+    seen.clear();
+    std::vector<double> drawn;
+    for (int k = 0; k < 1000 + round; ++k) {
+      const Point line[] = {{static_cast<double>(k), 0}, {1, 1}};
+      thread.add(line, LineStyle{});
+      drawn.push_back(k);
+      if (k % 300 == 0) {
+        thread.add(Clear{});
+        drawn.push_back(-1);
+      }
+    }
+    thread.finish();
+    EXPECT_EQ(seen, drawn) << "round " << round;
+  }
+}
+
+TEST(FlatList, AppendedItemsKeepTheirOwnPoints) {
+  FlatList first, second;
+  const Point a[] = {{1, 1}, {2, 2}}, b[] = {{3, 3}}, c[] = {{4, 4}, {5, 5}, {6, 6}};
+  first.add(a, LineStyle{});
+  second.add(b, MarkerStyle{});
+  second.add(Clip{});
+  second.add(c, FillStyle{});
+  first.append(second);
+  std::vector<std::vector<Point>> points;
+  std::vector<std::size_t> kinds;
+  first.each([&](std::span<const Point> p, const FlatList::What& what) {
+    points.emplace_back(p.begin(), p.end());
+    kinds.push_back(what.index());
+  });
+  EXPECT_EQ(points, (std::vector<std::vector<Point>>{{a[0], a[1]}, {b[0]}, {}, {c[0], c[1], c[2]}}));
+  EXPECT_EQ(kinds, (std::vector<std::size_t>{0, 2, 5, 1}));
+}
+
+}  // namespace
+}  // namespace higz
