@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <span>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -41,5 +42,31 @@ class FlatList {
   std::vector<Item> items_;
   std::vector<Point> points_;
 };
+
+// Hands an item to the painter's lines, area, markers, text, quad,
+// clip_to or clear, whichever draws it.
+template <class Painter>
+void paint_item(Painter& painter, std::span<const Point> points, const FlatList::What& what) {
+  std::visit(
+      [&](const auto& item) {
+        using Item = std::decay_t<decltype(item)>;
+        if constexpr (std::is_same_v<Item, LineStyle>) {
+          painter.lines(points, item);
+        } else if constexpr (std::is_same_v<Item, FillStyle>) {
+          painter.area(points, item);
+        } else if constexpr (std::is_same_v<Item, MarkerStyle>) {
+          painter.markers(points, item);
+        } else if constexpr (std::is_same_v<Item, Text>) {
+          painter.text(item);
+        } else if constexpr (std::is_same_v<Item, GouraudQuad>) {
+          painter.quad(item);
+        } else if constexpr (std::is_same_v<Item, Clip>) {
+          painter.clip_to(item);
+        } else {
+          painter.clear();
+        }
+      },
+      what);
+}
 
 }  // namespace higz

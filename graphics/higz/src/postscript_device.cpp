@@ -112,19 +112,18 @@ struct PostscriptDevice::Impl {
 
   void hatch(std::span<const Point> outline, const FillStyle& style);
 
-  void draw(std::span<const Point> points, const FlatList::What& what);
   void lines(std::span<const Point> points, const LineStyle& style);
   void area(std::span<const Point> points, const FillStyle& style);
   void markers(std::span<const Point> points, const MarkerStyle& style);
   void text(const Text& p);
   void quad(const GouraudQuad& p);
-  void set_clip(const Clip& p);
+  void clip_to(const Clip& p);
   void clear();
 
   // Writes what is drawn while the caller goes on; everything else waits
   // for it to finish first.
   PaintingThread writing{[this](const FlatList& batch) {
-    batch.each([this](std::span<const Point> points, const FlatList::What& what) { draw(points, what); });
+    batch.each([this](std::span<const Point> points, const FlatList::What& what) { paint_item(*this, points, what); });
   }};
 };
 
@@ -206,32 +205,6 @@ void PostscriptDevice::finish() {
   impl_->end_page();
   impl_->ps.end_document();
   impl_->finished = true;
-}
-
-void PostscriptDevice::Impl::draw(std::span<const Point> points, const FlatList::What& what) {
-  switch (what.index()) {
-    case 0:
-      lines(points, std::get<LineStyle>(what));
-      break;
-    case 1:
-      area(points, std::get<FillStyle>(what));
-      break;
-    case 2:
-      markers(points, std::get<MarkerStyle>(what));
-      break;
-    case 3:
-      text(std::get<Text>(what));
-      break;
-    case 4:
-      quad(std::get<GouraudQuad>(what));
-      break;
-    case 5:
-      set_clip(std::get<Clip>(what));
-      break;
-    default:
-      clear();
-      break;
-  }
 }
 
 void PostscriptDevice::Impl::clear() {
@@ -324,7 +297,7 @@ void PostscriptDevice::Impl::quad(const GouraudQuad& p) {
   }
 }
 
-void PostscriptDevice::Impl::set_clip(const Clip& p) {
+void PostscriptDevice::Impl::clip_to(const Clip& p) {
   close_gathering();
   if (ps.page_open() && clip) {
     ps.op("Q");

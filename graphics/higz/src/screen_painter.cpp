@@ -35,32 +35,6 @@ cairo_t* ScreenPainter::cairo() {
   return cr_;
 }
 
-void ScreenPainter::draw(std::span<const Point> points, const FlatList::What& what) {
-  switch (what.index()) {
-    case 0:
-      lines(points, std::get<LineStyle>(what));
-      break;
-    case 1:
-      area(points, std::get<FillStyle>(what));
-      break;
-    case 2:
-      markers(points, std::get<MarkerStyle>(what));
-      break;
-    case 3:
-      text(std::get<Text>(what));
-      break;
-    case 4:
-      quad(std::get<GouraudQuad>(what));
-      break;
-    case 5:
-      clip(std::get<Clip>(what));
-      break;
-    default:
-      clear();
-      break;
-  }
-}
-
 void ScreenPainter::clear() {
   cairo_t* cr = cairo();
   cairo_reset_clip(cr);
@@ -172,7 +146,7 @@ void ScreenPainter::quad(const GouraudQuad& p) {
   canvas.shade_triangle({c[0], c[2], c[3]}, {p.colours[0], p.colours[2], p.colours[3]});
 }
 
-void ScreenPainter::clip(const Clip& p) {
+void ScreenPainter::clip_to(const Clip& p) {
   cairo_t* cr = cairo();
   cairo_reset_clip(cr);
   state_.canvas.unclip();

@@ -31,18 +31,18 @@ class ScreenPainter {
   ScreenPainter(const ScreenPainter&) = delete;
   ScreenPainter& operator=(const ScreenPainter&) = delete;
 
-  void draw(std::span<const Point> points, const FlatList::What& what);
+  void draw(std::span<const Point> points, const FlatList::What& what) { paint_item(*this, points, what); }
   // Paints the whole surface white and lifts any clip.
   void clear();
-
- private:
   void lines(std::span<const Point> points, const LineStyle& style);
   void area(std::span<const Point> points, const FillStyle& style);
-  void hatch(std::span<const Point> points, const FillStyle& style);
   void markers(std::span<const Point> points, const MarkerStyle& style);
   void text(const Text& p);
   void quad(const GouraudQuad& p);
-  void clip(const Clip& p);
+  void clip_to(const Clip& p);
+
+ private:
+  void hatch(std::span<const Point> points, const FillStyle& style);
 
   // Surface units of page points.
   Point at(const Point& p) const { return {mapping_.x(p.x), mapping_.y(p.y)}; }
