@@ -93,25 +93,25 @@ double rounded(double v) {
   if (!(std::fabs(v) < whole_beyond)) return v;
   const double whole = static_cast<double>(static_cast<long long>(v));
   const double rest = v - whole;
-  return rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
+  // Without branches: which way a point rounds follows no pattern.
+  return whole + static_cast<double>(rest >= 0.5) - static_cast<double>(rest <= -0.5);
 }
 
 bool whole_quarters(double quarters) { return std::fabs(quarters) <= 4e9 && quarters == std::trunc(quarters); }
 
 }  // namespace
 
-void append_decimal(std::string& out, double value, int decimals) {
+char* write_decimal(char* out, double value, int decimals) {
   static constexpr long long powers[] = {1, 10, 100, 1000};
   const long long unit = powers[std::clamp(decimals, 0, 3)];
   if (std::isnan(value)) value = 0;
   value = std::clamp(value, -1e9, 1e9);
   long long n = std::llround(value * static_cast<double>(unit));
   if (n < 0) {
-    out += '-';
+    *out++ = '-';
     n = -n;
   }
-  char digits[24];
-  char* end = std::to_chars(digits, digits + sizeof digits, n / unit).ptr;
+  char* end = std::to_chars(out, out + 20, n / unit).ptr;
   long long fraction = n % unit;
   if (fraction != 0) {
     int places = decimals;
@@ -121,7 +121,16 @@ void append_decimal(std::string& out, double value, int decimals) {
     for (char* p = last - 1; p >= end; --p, fraction /= 10) *p = static_cast<char>('0' + fraction % 10);
     end = last;
   }
-  out.append(digits, end);
+  return end;
+}
+
+void append_decimal(std::string& out, double value, int decimals) {
+  char text[longest_decimal];
+  out.append(text, write_decimal(text, value, decimals));
+}
+
+void PostscriptWriter::decimal(double value, int decimals) {
+  buffer_.commit(write_decimal(buffer_.room(longest_decimal), value, decimals));
 }
 
 std::string title_comment(std::string_view file_name) {
@@ -160,7 +169,7 @@ void PostscriptWriter::begin_page() {
   ++pages_;
   const std::string number = std::to_string(pages_);
   buffer_ += "%%Page: " + number + " " + number + "\n%%BeginPageSetup\nsave HZdict begin 0 ";
-  append_decimal(buffer_, page_height_, 2);
+  decimal(page_height_, 2);
   buffer_ += " translate 1 -1 scale\n%%EndPageSetup\n";
   page_open_ = true;
 }
@@ -200,43 +209,32 @@ void PostscriptWriter::flush() {
   out_.flush();
 }
 
-void PostscriptWriter::point(double x, double y) {
-  char text[64];
-  char* end = write_point(text, x, y);
-  buffer_.append(text, end);
-}
+void PostscriptWriter::point(double x, double y) { buffer_.commit(write_point(buffer_.room(longest_point), x, y)); }
 
 void PostscriptWriter::vertex(double x, double y, std::string_view name) {
-  char text[64];
-  char* end = write_point(text, x, y);
-  if (name.size() < static_cast<std::size_t>(text + sizeof text - end)) {
-    end = std::copy(name.begin(), name.end(), end);
-    *end++ = '\n';
-    buffer_.append(text, end);
-    if (buffer_.size() > flush_size) flush();
-  } else {
-    buffer_.append(text, end);
-    op(name);
-  }
+  char* end = write_point(buffer_.room(longest_point + name.size() + 1), x, y);
+  for (char c : name) *end++ = c;
+  *end++ = '\n';
+  buffer_.commit(end);
+  if (buffer_.size() > flush_size) flush();
 }
 
 // "x y " at `out` for a point on the grid; the end.
 char* PostscriptWriter::write_point(char* out, double x, double y) {
   const double right = rounded((x - grid_left) * grid_steps);
   const double down = rounded((page_height_ - grid_bottom - y) * grid_steps);
-  x = grid_left + right / grid_steps;
-  y = page_height_ - grid_bottom - down / grid_steps;
+  x = grid_left + right * (1 / grid_steps);  // a power of two: exact
+  y = page_height_ - grid_bottom - down * (1 / grid_steps);
   ink_x0_ = std::min(ink_x0_, x), ink_x1_ = std::max(ink_x1_, x);
   ink_y0_ = std::min(ink_y0_, y), ink_y1_ = std::max(ink_y1_, y);
   const double across = grid_left * grid_steps + right;
   const double up = (page_height_ - grid_bottom) * grid_steps - down;
   if (!whole_quarters(across) || !whole_quarters(up)) {
-    std::string text;
-    append_decimal(text, x, 2);
-    text += ' ';
-    append_decimal(text, y, 2);
-    text += ' ';
-    return std::copy(text.begin(), text.end(), out);
+    out = write_decimal(out, x, 2);
+    *out++ = ' ';
+    out = write_decimal(out, y, 2);
+    *out++ = ' ';
+    return out;
   }
   out = write_quarters(out, static_cast<long long>(across));
   *out++ = ' ';
@@ -246,7 +244,7 @@ char* PostscriptWriter::write_point(char* out, double x, double y) {
 }
 
 void PostscriptWriter::length(double points) {
-  append_decimal(buffer_, points, 2);
+  decimal(points, 2);
   buffer_ += ' ';
 }
 
@@ -264,7 +262,7 @@ void PostscriptWriter::colour(const Colour& c) {
       known->text += ' ';
     }
   }
-  buffer_ += known->text;
+  buffer_ += std::string_view(known->text);
 }
 
 void PostscriptWriter::op(std::string_view name) {
@@ -279,9 +277,9 @@ void PostscriptWriter::begin_mesh() {
   buffer_ += "<</ShadingType 4/ColorSpace/DeviceRGB/BitsPerCoordinate 24/BitsPerComponent 8"
              "/BitsPerFlag 8/Decode[";
   for (int k = 0; k < 2; ++k) {
-    append_decimal(buffer_, mesh_low, 0);
+    decimal(mesh_low, 0);
     buffer_ += ' ';
-    append_decimal(buffer_, mesh_high, 0);
+    decimal(mesh_high, 0);
     buffer_ += ' ';
   }
   buffer_ += "0 1 0 1 0 1]/DataSource currentfile/ASCIIHexDecode filter>>shfill\n";

@@ -12,11 +12,15 @@
 #include <string_view>
 
 #include "higz/primitives.hpp"
+#include "text_buffer.hpp"
 
 namespace higz {
 
-// Appends `value` with at most `decimals` decimals (up to 3), trailing zeros
-// dropped: 12.5, -0.25, 3. Values beyond +-1e9 and NaN are held to +-1e9 and 0.
+// Writes `value` with at most `decimals` decimals (up to 3), trailing zeros
+// dropped: 12.5, -0.25, 3. Values beyond +-1e9 and NaN are held to +-1e9 and
+// 0. It takes at most longest_decimal characters; returns the end.
+constexpr std::size_t longest_decimal = 24;
+char* write_decimal(char* out, double value, int decimals);
 void append_decimal(std::string& out, double value, int decimals);
 
 // The header's title line for a file of that name: "%%Title: hist.ps
@@ -67,7 +71,10 @@ class PostscriptWriter {
 
  private:
   void hex(std::uint32_t value, int bytes);
+  // "x y " for a point on the grid, at most longest_point characters.
+  static constexpr std::size_t longest_point = 2 * longest_decimal + 2;
   char* write_point(char* out, double x, double y);
+  void decimal(double value, int decimals);
 
   struct ColourText {
     Colour colour;
@@ -75,7 +82,7 @@ class PostscriptWriter {
   };
 
   std::ostream& out_;
-  std::string buffer_;
+  TextBuffer buffer_;
   double page_width_, page_height_;
   int pages_ = 0;
   bool page_open_ = false;
