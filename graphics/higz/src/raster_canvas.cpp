@@ -37,8 +37,23 @@ std::uint32_t pixel_value(const Colour& colour) {
 }
 
 RasterCanvas::RasterCanvas(std::uint32_t* pixels, int stride, int width, int height)
-    : pixels_(pixels), stride_(stride), width_(width), height_(height) {
+    : pixels_(pixels), stride_(stride), width_(width), height_(height), end_column_(width) {
   unclip();
+}
+
+void RasterCanvas::limit_columns(int first, int end) {
+  first_column_ = std::clamp(first, 0, width_);
+  end_column_ = std::clamp(end, first_column_, width_);
+  bound_columns();
+}
+
+void RasterCanvas::bound_columns() {
+  column_low_ = std::max(clip_x0_, first_column_);
+  column_high_ = std::max(column_low_, std::min(clip_x1_, end_column_));
+}
+
+void RasterCanvas::fill_all(std::uint32_t pixel) {
+  for (int row = 0; row < height_; ++row) span(row, first_column_, end_column_, pixel);
 }
 
 void RasterCanvas::clip(const Rect& area) {
@@ -47,12 +62,14 @@ void RasterCanvas::clip(const Rect& area) {
   clip_x1_ = first(std::max(area.x0, area.x1), width_);
   clip_y0_ = first(std::min(area.y0, area.y1), height_);
   clip_y1_ = first(std::max(area.y0, area.y1), height_);
+  bound_columns();
 }
 
 void RasterCanvas::unclip() {
   clip_x0_ = clip_y0_ = 0;
   clip_x1_ = width_;
   clip_y1_ = height_;
+  bound_columns();
 }
 
 void RasterCanvas::fill_polygon(std::span<const Point> points, std::uint32_t pixel) {
@@ -196,8 +213,8 @@ void RasterCanvas::shade_triangle(const std::array<Point, 3>& corners, const std
   const Plane g = plane(colours[0].g, colours[1].g, colours[2].g);
   const Plane b = plane(colours[0].b, colours[1].b, colours[2].b);
   walk_rows(corners, [&](int row, double from, double to) {
-    const int x0 = std::max(clip_x0_, ceil_index(from - 0.5));
-    const int x1 = std::min(clip_x1_, ceil_index(to - 0.5));
+    const int x0 = std::max(column_low_, ceil_index(from - 0.5));
+    const int x1 = std::min(column_high_, ceil_index(to - 0.5));
     const double dy = row + 0.5 - corners[0].y;
     std::uint32_t* out = pixels_ + static_cast<std::ptrdiff_t>(row) * stride_;
     for (int x = x0; x < x1; ++x) {
@@ -209,8 +226,8 @@ void RasterCanvas::shade_triangle(const std::array<Point, 3>& corners, const std
 
 // The pixels of `row` whose centres lie in [from, to).
 void RasterCanvas::span(int row, double from, double to, std::uint32_t pixel) {
-  const int x0 = std::max(clip_x0_, ceil_index(from - 0.5));
-  const int x1 = std::min(clip_x1_, ceil_index(to - 0.5));
+  const int x0 = std::max(column_low_, ceil_index(from - 0.5));
+  const int x1 = std::min(column_high_, ceil_index(to - 0.5));
   if (x0 < x1) std::fill(pixels_ + static_cast<std::ptrdiff_t>(row) * stride_ + x0, pixels_ + static_cast<std::ptrdiff_t>(row) * stride_ + x1, pixel);
 }
 
@@ -227,8 +244,8 @@ void RasterCanvas::line(Point a, Point b, int width, std::uint32_t pixel) {
   } else {
     first = std::floor(b_major - 0.5) + 1, last = std::floor(a_major - 0.5);
   }
-  first = std::max(first, static_cast<double>(steep ? clip_y0_ : clip_x0_));
-  last = std::min(last, static_cast<double>((steep ? clip_y1_ : clip_x1_) - 1));
+  first = std::max(first, static_cast<double>(steep ? clip_y0_ : column_low_));
+  last = std::min(last, static_cast<double>((steep ? clip_y1_ : column_high_) - 1));
   const double slope = (b_minor - a_minor) / (b_major - a_major);
   if (!std::isfinite(slope)) return;  // ends too far apart to subtract
   if (width != 1) {
@@ -238,7 +255,7 @@ void RasterCanvas::line(Point a, Point b, int width, std::uint32_t pixel) {
     return;
   }
   // One pixel per step, stepping `along` words from one to the next.
-  const int minor_low = steep ? clip_x0_ : clip_y0_, minor_high = steep ? clip_x1_ : clip_y1_;
+  const int minor_low = steep ? column_low_ : clip_y0_, minor_high = steep ? column_high_ : clip_y1_;
   const std::ptrdiff_t along = steep ? stride_ : 1, across = steep ? 1 : stride_;
   if (first > last) return;
   auto minor_at = [&](double major) { return a_minor + (major + 0.5 - a_major) * slope; };

@@ -22,9 +22,15 @@ class RasterCanvas {
   // `stride`: pixels from one row to the next.
   RasterCanvas(std::uint32_t* pixels, int stride, int width, int height);
 
+  // Draws only within columns [first, end) from now on, whatever the clip.
+  void limit_columns(int first, int end);
   void clip(const Rect& area);
   void unclip();
-  // The clip's whole pixels.
+  // Whether columns from `left` to `right` (surface units) miss the columns drawn.
+  bool misses_columns(double left, double right) const { return right < column_low_ || left >= column_high_; }
+  // Every pixel within the limit of columns.
+  void fill_all(std::uint32_t pixel);
+  // The clip's whole pixels (whatever the limit of columns).
   Rect clip_area() const { return {double(clip_x0_), double(clip_y0_), double(clip_x1_), double(clip_y1_)}; }
 
   // Nonzero winding.
@@ -53,11 +59,14 @@ class RasterCanvas {
   void walk_rows(std::span<const Point> points, Span&& span) const;
   void span(int row, double from, double to, std::uint32_t pixel);
   void run_across(int major, double minor, int width, bool steep, std::uint32_t pixel);
-  bool inside(int x, int y) const { return x >= clip_x0_ && x < clip_x1_ && y >= clip_y0_ && y < clip_y1_; }
+  void bound_columns();
+  bool inside(int x, int y) const { return x >= column_low_ && x < column_high_ && y >= clip_y0_ && y < clip_y1_; }
 
   std::uint32_t* pixels_ = nullptr;
   int stride_ = 0, width_ = 0, height_ = 0;
   int clip_x0_ = 0, clip_y0_ = 0, clip_x1_ = 0, clip_y1_ = 0;
+  int first_column_ = 0, end_column_ = 0;
+  int column_low_ = 0, column_high_ = 0;  // the columns drawn: the clip's within the limit
   std::vector<Edge> edges_, active_;
   std::vector<Crossing> crossings_;
 };

@@ -18,29 +18,17 @@ constexpr int kCircleSides = 32;
 
 }  // namespace
 
-ScreenPainter::~ScreenPainter() {
-  if (state_.canvas_ahead) cairo_surface_mark_dirty(cairo_get_target(cr_));
-  state_.canvas_ahead = false;
-}
-
-RasterCanvas& ScreenPainter::canvas() {
-  if (!state_.canvas_ahead) cairo_surface_flush(cairo_get_target(cr_));
-  state_.canvas_ahead = true;
-  return state_.canvas;
-}
-
-cairo_t* ScreenPainter::cairo() {
-  if (state_.canvas_ahead) cairo_surface_mark_dirty(cairo_get_target(cr_));
-  state_.canvas_ahead = false;
-  return cr_;
+bool ScreenPainter::misses_columns(std::span<const Point> points, double reach) const {
+  if (points.empty()) return true;
+  double low = points[0].x, high = points[0].x;
+  for (const Point& p : points) low = std::min(low, p.x), high = std::max(high, p.x);
+  return state_.canvas.misses_columns(mapping_.x(low) - reach, mapping_.x(high) + reach);
 }
 
 void ScreenPainter::clear() {
-  cairo_t* cr = cairo();
-  cairo_reset_clip(cr);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
   state_.canvas.unclip();
+  state_.canvas.fill_all(pixel_value({1, 1, 1}));
+  state_.dashes = {};
 }
 
 // A solid line takes in its last point; dashes end where their length does.
@@ -48,9 +36,12 @@ void ScreenPainter::lines(std::span<const Point> points, const LineStyle& style)
   if (points.size() < 2) return;
   state_.dashes.set_type(style.type);
   const int width = screen_width(style.width);
+  const bool solid = screen_dashes(style.type).empty();
+  // A dashed line moves the phase on wherever it lies.
+  if (solid && misses_columns(points, width + 1)) return;
   const std::uint32_t pixel = pixel_value(style.colour);
-  RasterCanvas& c = canvas();
-  if (screen_dashes(style.type).empty()) {
+  RasterCanvas& c = state_.canvas;
+  if (solid) {
     Point from = at(points[0]);
     for (std::size_t k = 1; k < points.size(); ++k) {
       const Point to = at(points[k]);
@@ -70,21 +61,21 @@ void ScreenPainter::lines(std::span<const Point> points, const LineStyle& style)
 }
 
 void ScreenPainter::area(std::span<const Point> points, const FillStyle& style) {
-  if (points.size() < 3) return;
+  if (points.size() < 3 || misses_columns(points, 1)) return;
   if (style.interior == Interior::hatch) {
     hatch(points, style);
     return;
   }
   pixels_.clear();
   for (const Point& q : points) pixels_.push_back(at(q));
-  canvas().fill_polygon(pixels_, pixel_value(style.colour));
+  state_.canvas.fill_polygon(pixels_, pixel_value(style.colour));
 }
 
 // The hatch lines inside the polygon, within the clip.
 void ScreenPainter::hatch(std::span<const Point> points, const FillStyle& style) {
   pixels_.clear();
   for (const Point& q : points) pixels_.push_back(at(q));
-  RasterCanvas& c = canvas();
+  RasterCanvas& c = state_.canvas;
   const std::uint32_t pixel = pixel_value(style.colour);
   for (const Segment& s : hatch_lines(style.hatch, pixels_, c.clip_area(), mapping_, 1)) {
     c.line({s.x0, s.y0}, {s.x1, s.y1}, 1, pixel);
@@ -92,9 +83,10 @@ void ScreenPainter::hatch(std::span<const Point> points, const FillStyle& style)
 }
 
 void ScreenPainter::markers(std::span<const Point> points, const MarkerStyle& style) {
-  RasterCanvas& c = canvas();
-  const std::uint32_t pixel = pixel_value(style.colour);
   const double half = style.size * mapping_.scale / 2;
+  if (misses_columns(points, half + 1)) return;
+  RasterCanvas& c = state_.canvas;
+  const std::uint32_t pixel = pixel_value(style.colour);
   for (const Point& point : points) {
     const Point m = at(point);
     auto stroke = [&](double dx0, double dy0, double dx1, double dy1) {
@@ -133,31 +125,26 @@ void ScreenPainter::text(const Text& p) {
   state_.dashes.set_type(LineType::solid);
   const LineStyle line{p.style.colour, LineType::solid, 1};
   letter_text(p.anchor, p.text, p.style, GlyphLibrary::installed(), [&](std::span<const Point> stroke) {
-    if (stroke.size() == 1) canvas().dot(at(stroke[0]), 1, pixel_value(line.colour));
+    if (stroke.size() == 1) state_.canvas.dot(at(stroke[0]), 1, pixel_value(line.colour));
     lines(stroke, line);
   });
 }
 
 // Two triangles, corners 0 1 2 and 0 2 3, as the metafile shades them.
 void ScreenPainter::quad(const GouraudQuad& p) {
+  if (misses_columns(p.corners, 1)) return;
   const std::array<Point, 4> c{at(p.corners[0]), at(p.corners[1]), at(p.corners[2]), at(p.corners[3])};
-  RasterCanvas& canvas = this->canvas();
+  RasterCanvas& canvas = state_.canvas;
   canvas.shade_triangle({c[0], c[1], c[2]}, {p.colours[0], p.colours[1], p.colours[2]});
   canvas.shade_triangle({c[0], c[2], c[3]}, {p.colours[0], p.colours[2], p.colours[3]});
 }
 
 void ScreenPainter::clip_to(const Clip& p) {
-  cairo_t* cr = cairo();
-  cairo_reset_clip(cr);
-  state_.canvas.unclip();
-  if (!p.on) return;
-  const Rect area{mapping_.x(p.rect.x0), mapping_.y(p.rect.y0), mapping_.x(p.rect.x1), mapping_.y(p.rect.y1)};
-  state_.canvas.clip(area);
-  // cairo draws within the same whole pixels.
-  const Rect pixels = state_.canvas.clip_area();
-  cairo_new_path(cr);
-  cairo_rectangle(cr, pixels.x0, pixels.y0, pixels.x1 - pixels.x0, pixels.y1 - pixels.y0);
-  cairo_clip(cr);
+  if (!p.on) {
+    state_.canvas.unclip();
+    return;
+  }
+  state_.canvas.clip({mapping_.x(p.rect.x0), mapping_.y(p.rect.y0), mapping_.x(p.rect.x1), mapping_.y(p.rect.y1)});
 }
 
 }  // namespace higz

@@ -1,10 +1,7 @@
 #pragma once
-// Draws the primitives on the window's image, aliased as the X server draws
-// them: lines, areas, hatches, markers and lettering straight into the
-// pixels, Gouraud quads through cairo. Lines have the screen's widths and
-// dashes.
-
-#include <cairo.h>
+// Draws on the window's image, aliased as the X server draws: lines, areas,
+// hatches, markers, lettering and Gouraud quads straight into the pixels.
+// Lines have the screen's widths and dashes.
 
 #include <span>
 
@@ -20,19 +17,14 @@ namespace higz {
 struct ScreenState {
   RasterCanvas canvas;
   ScreenDashes dashes;  // the dash phase
-  bool canvas_ahead = false;  // pixels written that cairo has not been told of
 };
 
 class ScreenPainter {
  public:
-  // `cr` draws on the image surface whose pixels `state.canvas` writes.
-  ScreenPainter(cairo_t* cr, PageMapping mapping, ScreenState& state) : cr_(cr), mapping_(mapping), state_(state) {}
-  ~ScreenPainter();
-  ScreenPainter(const ScreenPainter&) = delete;
-  ScreenPainter& operator=(const ScreenPainter&) = delete;
+  ScreenPainter(PageMapping mapping, ScreenState& state) : mapping_(mapping), state_(state) {}
 
   void draw(std::span<const Point> points, const FlatList::What& what) { paint_item(*this, points, what); }
-  // Paints the whole surface white and lifts any clip.
+  // Paints the canvas white, lifts any clip and starts dashes anew.
   void clear();
   void lines(std::span<const Point> points, const LineStyle& style);
   void area(std::span<const Point> points, const FillStyle& style);
@@ -46,10 +38,9 @@ class ScreenPainter {
 
   // Surface units of page points.
   Point at(const Point& p) const { return {mapping_.x(p.x), mapping_.y(p.y)}; }
-  RasterCanvas& canvas();
-  cairo_t* cairo();
+  // Whether the points, and `reach` pixels around them, miss the columns drawn.
+  bool misses_columns(std::span<const Point> points, double reach) const;
 
-  cairo_t* cr_;
   PageMapping mapping_;
   ScreenState& state_;
   std::vector<Point> pixels_;
