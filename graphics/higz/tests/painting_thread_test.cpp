@@ -1,6 +1,7 @@
-// Drawing handed to a thread of its own in batches: everything arrives, in
-// the order it was drawn, by the time finish() returns.
+// Drawing handed to a thread of its own, or to a crew of them, in batches:
+// everything arrives, in the order it was drawn, by the time finish() returns.
 
+#include "painting_crew.hpp"
 #include "painting_thread.hpp"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,38 @@ TEST(PaintingThread, EverythingArrivesInOrderByTheTimeFinishReturns) {
     thread.finish();
     EXPECT_EQ(seen, drawn) << "round " << round;
   }
+}
+
+TEST(PaintingCrew, EveryMemberPaintsEverythingInOrderAgainOnRequest) {
+  constexpr int members = 3;
+  std::vector<std::vector<double>> seen(members);  // per member, as painted
+  PaintingCrew crew(members, [&](int member, const FlatList& batch) {
+    batch.each([&](std::span<const Point> points, const FlatList::What&) {
+      seen[static_cast<std::size_t>(member)].push_back(points.front().x);
+    });
+  });
+  std::vector<double> drawn;
+  for (int k = 0; k < 700; ++k) {
+    const Point dot[] = {{static_cast<double>(k), 0}};
+    crew.add(dot, MarkerStyle{});
+    drawn.push_back(k);
+  }
+  crew.finish();
+  for (const auto& member : seen) EXPECT_EQ(member, drawn);
+  // Painting again goes over the whole record once more; a forgotten
+  // record is gone.
+  crew.paint_again();
+  crew.finish();
+  std::vector<double> twice = drawn;
+  twice.insert(twice.end(), drawn.begin(), drawn.end());
+  for (const auto& member : seen) EXPECT_EQ(member, twice);
+  crew.forget();
+  for (auto& member : seen) member.clear();
+  const Point last[] = {{-5, 0}};
+  crew.add(last, MarkerStyle{});
+  crew.paint_again();
+  crew.finish();
+  for (const auto& member : seen) EXPECT_EQ(member, (std::vector<double>{-5, -5}));
 }
 
 TEST(FlatList, AppendedItemsKeepTheirOwnPoints) {

@@ -155,6 +155,31 @@ TEST(RasterCanvas, TheClipKeepsWholePixelsAndDotsSitUnderTheirPoint) {
   EXPECT_EQ(image.rows(), picture({"........", "..###...", "..###...", "........", "##....#.", "##......"}));
 }
 
+// The window is painted in bands of columns, each by a canvas of its own:
+// together they draw what one canvas draws.
+TEST(RasterCanvas, BandsOfColumnsTogetherDrawWhatOneCanvasDraws) {
+  constexpr int size = 40;
+  std::vector<std::uint32_t> whole(size * size, 0), banded(size * size, 0);
+  RasterCanvas one(whole.data(), size, size, size);
+  RasterCanvas left(banded.data(), size, size, size), right(banded.data(), size, size, size);
+  left.limit_columns(0, 17);
+  right.limit_columns(17, size);
+  auto draw = [](RasterCanvas& c) {
+    c.clip({2, 3, 37.3, 38});
+    c.fill_polygon(std::vector<Point>{{1, 2}, {39, 9}, {20, 35}}, 1);
+    c.line({0.5, 30.2}, {39.5, 12.7}, 1, 2);
+    c.line({16.2, 0}, {18.9, 40}, 3, 3);
+    c.dot({16.6, 20}, 2, 4);
+    c.shade_triangle({Point{5, 5}, Point{35, 8}, Point{10, 30}}, {Colour{1, 0, 0}, Colour{0, 1, 0}, Colour{0, 0, 1}});
+  };
+  draw(one);
+  draw(left);
+  draw(right);
+  EXPECT_EQ(banded, whole);
+  EXPECT_TRUE(left.misses_columns(17.5, 30));
+  EXPECT_FALSE(right.misses_columns(17.5, 30));
+}
+
 TEST(RasterCanvas, CoordinatesThatAreNotNumbersDrawNothing) {
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   Image image;
