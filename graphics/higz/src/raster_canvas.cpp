@@ -32,7 +32,10 @@ bool finite(const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 }  // namespace
 
 std::uint32_t pixel_value(const Colour& colour) {
-  auto byte = [](double c) { return static_cast<std::uint32_t>(std::clamp(c, 0.0, 1.0) * (65536.0 - 1e-5)) >> 8; };
+  // A component that is not a number (a shading too steep to compute) is 0.
+  auto byte = [](double c) {
+    return static_cast<std::uint32_t>((c >= 0 ? (c <= 1 ? c : 1) : 0) * (65536.0 - 1e-5)) >> 8;
+  };
   return 0xFF000000u | byte(colour.r) << 16 | byte(colour.g) << 8 | byte(colour.b);
 }
 

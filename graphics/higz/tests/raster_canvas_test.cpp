@@ -188,6 +188,9 @@ TEST(RasterCanvas, CoordinatesThatAreNotNumbersDrawNothing) {
   image.canvas.line({0, 0}, {inf, inf}, 1, ink);
   image.canvas.line({nan, 0}, {4, 4}, 1, ink);
   image.canvas.dot({nan, nan}, 3, ink);
+  // A shading too steep to compute gives components that are not numbers:
+  // they are taken as 0, others are held to 0..1.
+  EXPECT_EQ(pixel_value({nan, 2, -1}), pixel_value({0, 1, 0}));
   EXPECT_EQ(image.rows(), picture({"........", "........", "........", "........", "........", "........"}));
 }
 
