@@ -7,12 +7,6 @@ void FlatList::add(std::span<const Point> points, What what) {
   points_.insert(points_.end(), points.begin(), points.end());
 }
 
-void FlatList::append(const FlatList& other) {
-  const std::size_t offset = points_.size();
-  for (const Item& item : other.items_) items_.push_back({item.what, item.first + offset, item.count});
-  points_.insert(points_.end(), other.points_.begin(), other.points_.end());
-}
-
 void FlatList::clear() {
   items_.clear();
   points_.clear();

@@ -21,7 +21,6 @@ class FlatList {
 
   void add(std::span<const Point> points, What what);
   void add(What what) { add({}, std::move(what)); }
-  void append(const FlatList& other);
   void clear();
   bool empty() const { return items_.empty(); }
   std::size_t size() const { return items_.size(); }

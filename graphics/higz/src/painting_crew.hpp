@@ -29,7 +29,8 @@ class PaintingCrew {
   void finish();
   // Every member paints the whole record again, from its start.
   void paint_again();
-  // Drops the record.
+  // Returns when every member has painted everything added, then drops
+  // the record (its storage is kept for the batches to come).
   void forget();
 
  private:

@@ -9,7 +9,7 @@
 #include "lettering.hpp"
 #include "page_mapping.hpp"
 #include "patterns.hpp"
-#include "painting_thread.hpp"
+#include "painting_crew.hpp"
 #include "postscript_writer.hpp"
 
 namespace higz {
@@ -121,8 +121,8 @@ struct PostscriptDevice::Impl {
   void clear();
 
   // Writes what is drawn while the caller goes on; everything else waits
-  // for it to finish first.
-  PaintingThread writing{[this](const FlatList& batch) {
+  // for it to finish first (forget(): written, and nothing kept).
+  PaintingCrew writing{1, [this](int, const FlatList& batch) {
     batch.each([this](std::span<const Point> points, const FlatList::What& what) { paint_item(*this, points, what); });
   }};
 };
@@ -152,7 +152,7 @@ PostscriptDevice::PostscriptDevice(std::ostream& out, std::string_view file_name
 PostscriptDevice::~PostscriptDevice() { finish(); }
 
 void PostscriptDevice::set_picture_size(double width, double height) {
-  impl_->writing.finish();
+  impl_->writing.forget();
   impl_->close_gathering();
   impl_->place(width, height);
 }
@@ -192,16 +192,16 @@ void PostscriptDevice::unclip() {
 
 void PostscriptDevice::update() {
   if (impl_->finished) return;
-  impl_->writing.finish();
+  impl_->writing.forget();
   impl_->close_gathering();
   impl_->ps.flush();
 }
 
-void PostscriptDevice::wait() { impl_->writing.finish(); }
+void PostscriptDevice::wait() { impl_->writing.forget(); }
 
 void PostscriptDevice::finish() {
   if (impl_->finished) return;
-  impl_->writing.finish();
+  impl_->writing.forget();
   impl_->end_page();
   impl_->ps.end_document();
   impl_->finished = true;

@@ -25,6 +25,12 @@ bool ScreenPainter::misses_columns(std::span<const Point> points, double reach) 
   return state_.canvas.misses_columns(mapping_.x(low) - reach, mapping_.x(high) + reach);
 }
 
+std::span<const Point> ScreenPainter::to_pixels(std::span<const Point> points) {
+  pixels_.clear();
+  for (const Point& q : points) pixels_.push_back(at(q));
+  return pixels_;
+}
+
 void ScreenPainter::clear() {
   state_.canvas.unclip();
   state_.canvas.fill_all(pixel_value({1, 1, 1}));
@@ -51,33 +57,28 @@ void ScreenPainter::lines(std::span<const Point> points, const LineStyle& style)
     c.dot(from, width, pixel);
     return;
   }
-  pixels_.clear();
-  for (const Point& q : points) pixels_.push_back(at(q));
   Rect view = c.clip_area();
   view = {view.x0 - width, view.y0 - width, view.x1 + width, view.y1 + width};
   dashes_.clear();
-  state_.dashes.dash(pixels_, view, dashes_);
+  state_.dashes.dash(to_pixels(points), view, dashes_);
   for (const Segment& s : dashes_) c.line({s.x0, s.y0}, {s.x1, s.y1}, width, pixel);
 }
 
 void ScreenPainter::area(std::span<const Point> points, const FillStyle& style) {
   if (points.size() < 3 || misses_columns(points, 1)) return;
+  const std::span<const Point> outline = to_pixels(points);
   if (style.interior == Interior::hatch) {
-    hatch(points, style);
+    hatch(outline, style);
     return;
   }
-  pixels_.clear();
-  for (const Point& q : points) pixels_.push_back(at(q));
-  state_.canvas.fill_polygon(pixels_, pixel_value(style.colour));
+  state_.canvas.fill_polygon(outline, pixel_value(style.colour));
 }
 
-// The hatch lines inside the polygon, within the clip.
-void ScreenPainter::hatch(std::span<const Point> points, const FillStyle& style) {
-  pixels_.clear();
-  for (const Point& q : points) pixels_.push_back(at(q));
+// The hatch lines inside the polygon (surface units), within the clip.
+void ScreenPainter::hatch(std::span<const Point> outline, const FillStyle& style) {
   RasterCanvas& c = state_.canvas;
   const std::uint32_t pixel = pixel_value(style.colour);
-  for (const Segment& s : hatch_lines(style.hatch, pixels_, c.clip_area(), mapping_, 1)) {
+  for (const Segment& s : hatch_lines(style.hatch, outline, c.clip_area(), mapping_, 1)) {
     c.line({s.x0, s.y0}, {s.x1, s.y1}, 1, pixel);
   }
 }

@@ -34,10 +34,12 @@ class ScreenPainter {
   void clip_to(const Clip& p);
 
  private:
-  void hatch(std::span<const Point> points, const FillStyle& style);
+  void hatch(std::span<const Point> outline, const FillStyle& style);
 
   // Surface units of page points.
   Point at(const Point& p) const { return {mapping_.x(p.x), mapping_.y(p.y)}; }
+  // The points in surface units, valid until the next call.
+  std::span<const Point> to_pixels(std::span<const Point> points);
   // Whether the points, and `reach` pixels around them, miss the columns drawn.
   bool misses_columns(std::span<const Point> points, double reach) const;
 

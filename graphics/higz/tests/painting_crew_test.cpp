@@ -1,8 +1,7 @@
-// Drawing handed to a thread of its own, or to a crew of them, in batches:
-// everything arrives, in the order it was drawn, by the time finish() returns.
+// Drawing handed to a crew of painting threads in batches: everything
+// arrives, in the order it was drawn, by the time finish() returns.
 
 #include "painting_crew.hpp"
-#include "painting_thread.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +10,10 @@
 namespace higz {
 namespace {
 
-TEST(PaintingThread, EverythingArrivesInOrderByTheTimeFinishReturns) {
+// One member, as the metafile is written, forgetting each round's batches.
+TEST(PaintingCrew, EverythingArrivesInOrderByTheTimeFinishReturns) {
   std::vector<double> seen;  // the first point's x of every item, as painted
-  PaintingThread thread([&](const FlatList& batch) {
+  PaintingCrew thread(1, [&](int, const FlatList& batch) {
     batch.each([&](std::span<const Point> points, const FlatList::What& what) {
       seen.push_back(points.empty() ? -1 : points.front().x);
       EXPECT_EQ(points.size(), std::holds_alternative<Clear>(what) ? 0u : 2u);
@@ -33,6 +33,7 @@ TEST(PaintingThread, EverythingArrivesInOrderByTheTimeFinishReturns) {
     }
     thread.finish();
     EXPECT_EQ(seen, drawn) << "round " << round;
+    thread.forget();
   }
 }
 
@@ -68,14 +69,13 @@ TEST(PaintingCrew, EveryMemberPaintsEverythingInOrderAgainOnRequest) {
   for (const auto& member : seen) EXPECT_EQ(member, (std::vector<double>{-5, -5}));
 }
 
-TEST(FlatList, AppendedItemsKeepTheirOwnPoints) {
-  FlatList first, second;
+TEST(FlatList, ItemsKeepTheirOwnPoints) {
+  FlatList first;
   const Point a[] = {{1, 1}, {2, 2}}, b[] = {{3, 3}}, c[] = {{4, 4}, {5, 5}, {6, 6}};
   first.add(a, LineStyle{});
-  second.add(b, MarkerStyle{});
-  second.add(Clip{});
-  second.add(c, FillStyle{});
-  first.append(second);
+  first.add(b, MarkerStyle{});
+  first.add(Clip{});
+  first.add(c, FillStyle{});
   std::vector<std::vector<Point>> points;
   std::vector<std::size_t> kinds;
   first.each([&](std::span<const Point> p, const FlatList::What& what) {
